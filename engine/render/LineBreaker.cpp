@@ -8,6 +8,8 @@ namespace {
 constexpr std::u32string_view kClosing = U"，。！？、；：」』）》】〕〉”’…—,.!?;:)]}%";
 constexpr std::u32string_view kOpening = U"「『（《【〔〈“‘([{";
 
+bool IsClosing(char32_t c) { return kClosing.find(c) != std::u32string_view::npos; }
+bool IsOpening(char32_t c) { return kOpening.find(c) != std::u32string_view::npos; }
 bool IsSpace(char32_t c) { return c == U' ' || c == U'\t' || c == U'\r'; }
 
 // Characters set one by one, with a break possible on either side of each. Other characters
@@ -19,8 +21,7 @@ bool IsWide(char32_t c) {
            || (c >= 0xFE30 && c <= 0xFE4F)   // compatibility forms
            || (c >= 0xFF00 && c <= 0xFFEF)   // full-width forms
            || (c >= 0x20000 && c <= 0x3FFFF) // supplementary ideographs
-           || (c >= 0x80 && (kClosing.find(c) != std::u32string_view::npos ||
-                             kOpening.find(c) != std::u32string_view::npos));  // “”…—
+           || (c >= 0x80 && (IsClosing(c) || IsOpening(c)));  // “”…— and the like
 }
 
 // A run of text the breaker never splits (unless it alone is wider than a line).
@@ -43,14 +44,14 @@ std::vector<Segment> Segments(std::string_view text) {
         }
         const bool wide = IsWide(c);
         const bool glued = prev != Prev::Space &&
-                           (glueNext || (prev == Prev::Word && !wide) || kClosing.find(c) != std::u32string_view::npos);
+                           (glueNext || (prev == Prev::Word && !wide) || IsClosing(c));
         if (glued) {
             segments.back().end = offset;
         } else {
             segments.push_back({begin, offset});
         }
         prev = wide ? Prev::Wide : Prev::Word;
-        glueNext = kOpening.find(c) != std::u32string_view::npos;
+        glueNext = IsOpening(c);
     }
     return segments;
 }
@@ -81,23 +82,36 @@ private:
         SplitIntoLines(segment.end);
     }
 
-    // Starts a line at lineStart_ holding text up to end, emitting full lines while it is too wide.
+    // Starts a line at lineStart_ holding text up to end, emitting full lines while it is too
+    // wide. A line always takes at least one piece, so a glued mark may hang past the width.
     void SplitIntoLines(size_t end) {
         while (!Fits(lineStart_, end)) {
-            size_t cut = lineStart_;
-            Utf8::Next(text_, cut);  // at least one character per line
-            for (size_t next = cut; next < end;) {
-                Utf8::Next(text_, next);
-                if (!Fits(lineStart_, next)) break;
+            size_t cut = NextCut(lineStart_, end);
+            if (cut >= end) break;
+            for (size_t next = NextCut(cut, end); next < end && Fits(lineStart_, next); next = NextCut(next, end)) {
                 cut = next;
             }
-            if (cut >= end) break;
             lineEnd_ = cut;
             Emit();
             lineStart_ = cut;
         }
         lineEnd_ = end;
         hasContent_ = true;
+    }
+
+    // The first place after from (and up to end) where a word may be split: not before
+    // closing punctuation, not after opening punctuation.
+    size_t NextCut(size_t from, size_t end) const {
+        size_t offset = from;
+        char32_t previous = Utf8::Next(text_, offset);
+        while (offset < end) {
+            size_t after = offset;
+            const char32_t c = Utf8::Next(text_, after);
+            if (!IsClosing(c) && !IsOpening(previous)) return offset;
+            previous = c;
+            offset = after;
+        }
+        return end;
     }
 
     void Emit() {
