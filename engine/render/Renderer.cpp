@@ -94,6 +94,9 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& 
     SDL_Color c = tint.ToSdl();
     SDL_SetTextureColorMod(texture.Handle(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture.Handle(), c.a);
+    // Opaque pictures drawn at full alpha are copied, which is much cheaper than blending.
+    const bool copy = texture.Opaque() && c.a == 255;
+    SDL_SetTextureBlendMode(texture.Handle(), copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_Rect source = Covering(src);
     SDL_FRect target = ToSdl(dst);
     SDL_FPoint center{dst.w * pivot.x, dst.h * pivot.y};

@@ -11,15 +11,15 @@ namespace {
 std::shared_ptr<Texture> Upload(Renderer& renderer, SDL_Surface* surface) {
     SDL_Texture* handle = SDL_CreateTextureFromSurface(renderer.Handle(), surface);
     if (!handle) return nullptr;
-    SDL_SetTextureBlendMode(handle, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(handle, SDL_ScaleModeLinear);
-    return std::make_shared<Texture>(handle, renderer.Lifetime());
+    const bool opaque = surface->format->Amask == 0 && !SDL_HasColorKey(surface);
+    return std::make_shared<Texture>(handle, renderer.Lifetime(), opaque);
 }
 
 }  // namespace
 
-Texture::Texture(SDL_Texture* handle, std::weak_ptr<const void> rendererLifetime)
-    : handle_(handle), rendererLifetime_(std::move(rendererLifetime)) {
+Texture::Texture(SDL_Texture* handle, std::weak_ptr<const void> rendererLifetime, bool opaque)
+    : handle_(handle), rendererLifetime_(std::move(rendererLifetime)), opaque_(opaque) {
     SDL_QueryTexture(handle_, nullptr, nullptr, &width_, &height_);
 }
 

@@ -12,7 +12,8 @@ class Renderer;
 // (whose destruction already freed every texture) simply lets go of the handle.
 class Texture {
 public:
-    Texture(SDL_Texture* handle, std::weak_ptr<const void> rendererLifetime);
+    // opaque: the picture has no transparent texel, so it may be copied without blending.
+    Texture(SDL_Texture* handle, std::weak_ptr<const void> rendererLifetime, bool opaque);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -25,12 +26,14 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     SDL_Texture* Handle() const { return handle_; }
+    bool Opaque() const { return opaque_; }
     // Whether this texture was made by that renderer (and so may be drawn by it).
     bool IsFrom(const Renderer& renderer) const;
 
 private:
     SDL_Texture* handle_;
     std::weak_ptr<const void> rendererLifetime_;
+    bool opaque_;
     int width_ = 0;
     int height_ = 0;
 };

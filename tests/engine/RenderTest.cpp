@@ -78,6 +78,25 @@ TEST(Renderer, DrawTextureTakesTheSourceRectangleAndTint) {
     EXPECT_NEAR(int(pixels.At(2, 45) >> 24), 128, 2) << "tint halves red";
 }
 
+TEST(Renderer, OpaquePictureIsCopiedYetStillFades) {
+    auto renderer = Offscreen();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGB888);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 255, 0, 0));
+    auto opaque = Texture::FromSurface(*renderer, surface);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(opaque->Opaque());
+    EXPECT_FALSE(RedGreen(*renderer)->Opaque());
+
+    renderer->FillRect({0, 0, 100, 100}, Color::Green());
+    renderer->DrawTexture(*opaque, {}, {0, 0, 10, 10});
+    renderer->DrawTexture(*opaque, {}, {20, 0, 10, 10}, Color::White().WithAlpha(0.5f));
+    const auto pixels = renderer->ReadPixels();
+    EXPECT_EQ(pixels.At(5, 5), kRed);
+    const uint32_t faded = pixels.At(25, 5);
+    EXPECT_NEAR(int(faded >> 24), 128, 2);
+    EXPECT_NEAR(int((faded >> 16) & 0xFF), 127, 2);
+}
+
 TEST(Renderer, RotationTurnsAroundThePivot) {
     auto renderer = Offscreen();
     // 40 x 10 bar centred on (50, 50); a quarter turn makes it stand upright.
@@ -127,6 +146,28 @@ TEST(Renderer, LogicalCanvasIsScaledToTheOutput) {
     renderer->FillRect({0, 960, 1080, 960}, Color::Green());
     EXPECT_EQ(renderer->ReadPixels().At(10, 60), kGreen);
     EXPECT_EQ(renderer->ReadPixels().At(40, 60), kBlack);
+}
+
+// The dummy video driver has no accelerated renderer, so this takes the software fallback.
+TEST(Renderer, WindowRendererFallsBackToSoftwareAndScalesTheCanvas) {
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 54, 96, 0);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    {
+        auto renderer = Renderer::CreateForWindow(window, 1080, 1920);
+        ASSERT_NE(renderer, nullptr);
+        renderer->Clear(Color::Black());
+        renderer->FillRect({0, 0, 540, 1920}, Color::Red());
+        const auto pixels = renderer->ReadPixels();
+        ASSERT_EQ(pixels.w, 54);
+        EXPECT_EQ(pixels.At(10, 50), kRed);
+        EXPECT_EQ(pixels.At(40, 50), kBlack);
+        renderer->Present();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 TEST(Renderer, PngRoundTripAndUnreadableFiles) {
