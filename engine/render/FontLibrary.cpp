@@ -37,7 +37,8 @@ void FontLibrary::CloseAll() {
 bool FontLibrary::Open(const std::optional<std::string>& configuredPath, std::string* error) {
     CloseAll();
     if (!EnsureTtf(error)) return false;
-    const std::vector<FontFile> tried = configuredPath ? std::vector<FontFile>{{*configuredPath, 0}} : candidates_;
+    const bool configured = configuredPath && !configuredPath->empty();
+    const std::vector<FontFile> tried = configured ? std::vector<FontFile>{{*configuredPath, 0}} : candidates_;
     std::string failures;
     for (const FontFile& file : tried) {
         if (TTF_Font* font = TTF_OpenFontIndex(file.path.c_str(), kProbeSize, file.faceIndex)) {

@@ -27,7 +27,8 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // A configured path (face 0) is the only one tried; otherwise the candidates in order.
+    // A configured path (face 0) is the only one tried; otherwise (none, or an empty one) the
+    // candidates in order.
     // False, with an error naming every path tried, when none opens.
     bool Open(const std::optional<std::string>& configuredPath, std::string* error);
     bool IsOpen() const { return probe_ != nullptr; }

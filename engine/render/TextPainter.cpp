@@ -29,7 +29,8 @@ TextPainter::TextPainter(Renderer& renderer, FontLibrary& fonts, TextCache& cach
 
 const std::vector<std::string>& TextPainter::Lines(std::string_view utf8, const TextStyle& style, float width) {
     if (!style.wrap) width = kUnbounded;
-    const std::string key = fmt::format("{}\x1f{:08x}\x1f{}", style.size, std::bit_cast<uint32_t>(width), utf8);
+    const std::string key =
+        fmt::format("{}\x1f{}\x1f{:08x}\x1f{}", fonts_.Path(), style.size, std::bit_cast<uint32_t>(width), utf8);
     if (auto* hit = layouts_.Find(key)) return *hit;
     const int size = style.size;
     auto lines = LineBreaker::Break(utf8, width, [&](std::string_view s) { return float(fonts_.MeasureWidth(s, size)); });

@@ -27,7 +27,8 @@ public:
     void Draw(std::string_view utf8, const Rect& box, const TextStyle& style);
     // The size the text needs when set at most width wide (whole pixels).
     Vec2 PreferredSize(std::string_view utf8, const TextStyle& style, float width = kUnbounded);
-    // The lines the text is set in at this width (any width when the style does not wrap).
+    // The lines the text is set in at this width (any width when the style does not wrap);
+    // the reference holds until the next call that lays text out.
     const std::vector<std::string>& Lines(std::string_view utf8, const TextStyle& style, float width);
 
     // One line in one colour with its top-left corner at position; returns its width. Runs of

@@ -21,13 +21,15 @@ TEST(FontLibrary, OpensTheChineseFontByDefault) {
     EXPECT_GE(fonts.LineHeight(40), fonts.Height(40) - 1);
 }
 
-TEST(FontLibrary, FallsBackToTheNextCandidate) {
+TEST(FontLibrary, FallsBackToTheNextCandidateWhenNoPathIsConfigured) {
     const auto defaults = FontLibrary::DefaultCandidates();
     FontLibrary fonts({{"/nonexistent/font.ttc", 0}, defaults.back()});
-    std::string error;
-    ASSERT_TRUE(fonts.Open(std::nullopt, &error)) << error;
-    EXPECT_EQ(fonts.Path(), defaults.back().path);
-    EXPECT_TRUE(fonts.HasGlyph(U'囚'));
+    for (const std::optional<std::string>& configured : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        std::string error;
+        ASSERT_TRUE(fonts.Open(configured, &error)) << error;
+        EXPECT_EQ(fonts.Path(), defaults.back().path);
+        EXPECT_TRUE(fonts.HasGlyph(U'囚'));
+    }
 }
 
 TEST(FontLibrary, MissingFontFailsCleanlyNamingEveryPathTried) {
