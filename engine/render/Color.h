@@ -21,7 +21,7 @@ struct Color {
     static Color Red() { return {1, 0, 0, 1}; }
     static Color Green() { return {0, 1, 0, 1}; }
     static Color Blue() { return {0, 0, 1, 1}; }
-    static Color Yellow() { return {1, 0.92f, 0.016f, 1}; }
+    static Color Yellow() { return {1, 1, 0, 1}; }
     static Color Cyan() { return {0, 1, 1, 1}; }
     static Color Magenta() { return {1, 0, 1, 1}; }
     static Color Grey() { return {0.5f, 0.5f, 0.5f, 1}; }

@@ -26,7 +26,7 @@ TEST(Color, NamedColoursInLowerCase) {
     EXPECT_EQ(Color::FromName("red"), Color::Red());
     EXPECT_EQ(Color::FromName("white"), Color::White());
     EXPECT_EQ(Color::FromName("clear")->a, 0);
-    EXPECT_EQ(Color::FromName("yellow"), Color::Yellow());
+    EXPECT_EQ(Color::FromName("yellow"), Color::FromHex("#FFFF00"));
     EXPECT_EQ(Color::FromName("Red"), std::nullopt);
     EXPECT_EQ(Color::FromName("crimson"), std::nullopt);
 }
