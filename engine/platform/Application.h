@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Signal.h"
+
+namespace eng {
+
+// The application's services: its folders, pause, focus and quit notifications, the target
+// frame rate, the URL opener and the native-call hook.
+class Application {
+public:
+    // Sets both folders (no trailing separator) and checks them: the asset folder must exist,
+    // the data folder is created and must be writable. False with an error naming the path.
+    static bool SetFolders(const std::string& assets, const std::string& data, std::string* error);
+    static const std::string& StreamingAssetsPath() { return assets_; }
+    static const std::string& PersistentDataPath() { return data_; }
+
+    static int TargetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+
+    static Signal<bool>& OnPause() { return onPause_; }
+    static Signal<bool>& OnFocus() { return onFocus_; }
+    static Signal<>& OnQuit() { return onQuit_; }
+    static void NotifyPause(bool paused) { onPause_.Invoke(paused); }
+    static void NotifyFocus(bool focused) { onFocus_.Invoke(focused); }
+    static void NotifyQuit() { onQuit_.Invoke(); }
+    static void Quit();
+
+    // Hands an http(s) or store link to the desktop's opener; false when refused.
+    static bool OpenURL(std::string_view url);
+    // The desktop has no native part: the call is logged.
+    static void CallNative(std::string_view method, std::string_view argument);
+
+private:
+    static inline std::string assets_, data_;
+    static inline int targetFrameRate_ = 60;
+    static inline Signal<bool> onPause_, onFocus_;
+    static inline Signal<> onQuit_;
+};
+
+}  // namespace eng

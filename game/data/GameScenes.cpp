@@ -1,0 +1,43 @@
+#include "game/data/GameScenes.h"
+
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "game/data/BootPicture.h"
+
+namespace {
+
+constexpr float kCanvasWidth = 1080, kCanvasHeight = 1920;
+constexpr float kViewHeight = 10;  // world units the camera shows from bottom to top
+
+void AddLayer(eng::Node* canvas, const char* name) {
+    eng::Node* layer = eng::Node::Create(name, canvas);
+    layer->Transform().SetAnchors({0, 0}, {1, 1});
+    layer->Transform().SetSizeDelta({0, 0});
+}
+
+}  // namespace
+
+void GameScenes::BuildLayers(eng::Scene&) {
+    eng::Node* camera = eng::Node::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->Transform().SetLocalPosition({0, 0, -10});
+    camera->AddComponent<eng::Camera>()->SetOrthographicSize(kViewHeight / 2);
+
+    // One canvas unit is one reference pixel; the canvas fills the camera's view.
+    eng::Node* canvas = eng::Node::Create("Canvas");
+    canvas->Transform().SetSizeDelta({kCanvasWidth, kCanvasHeight});
+    canvas->Transform().SetLocalScale({kViewHeight / kCanvasHeight, kViewHeight / kCanvasHeight});
+    AddLayer(canvas, "BackPanel");
+    AddLayer(canvas, "MainPanel");
+    AddLayer(canvas, "HitPanel");
+}
+
+void GameScenes::Register(eng::SceneManager& scenes) {
+    scenes.RegisterScene(kBoot, [](eng::Scene& scene) {
+        BuildLayers(scene);
+        eng::Node::FindInScene("Canvas/BackPanel")->AddComponent<BootPicture>();
+    });
+    scenes.RegisterScene(kMain, [](eng::Scene& scene) { BuildLayers(scene); });
+}

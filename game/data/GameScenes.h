@@ -1,0 +1,18 @@
+#pragma once
+
+namespace eng {
+class SceneManager;
+class Scene;
+}  // namespace eng
+
+// The game's two scenes: "Boot", where the start-up object lives and the boot picture shows,
+// and "MainScene". Both carry the camera "Main Camera" and the screen layers
+// "Canvas/BackPanel", "Canvas/MainPanel" and "Canvas/HitPanel" (drawn in that order).
+class GameScenes {
+public:
+    static constexpr const char* kBoot = "Boot";
+    static constexpr const char* kMain = "MainScene";
+
+    static void Register(eng::SceneManager& scenes);
+    static void BuildLayers(eng::Scene& scene);
+};
