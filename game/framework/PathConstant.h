@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "game/framework/AudioClipName.h"
+
+// Fixed folder, bundle and scene-object names and the path builders. "persistent" is the
+// writable data folder, "streaming" the read-only asset folder (both without a trailing '/').
+class PathConstant {
+public:
+    PathConstant() = delete;
+
+    static constexpr const char* UIPicPath = "pic/ui";
+    static constexpr const char* CommonUIPicPath = "pic/ui/commonui";
+    static constexpr const char* ItemIconPath = "icon/item";
+    static constexpr const char* HaxIconPath = "icon/hax";
+    static constexpr const char* AudioClipPath = "Audio";
+    static constexpr const char* MainCamera = "Main Camera";
+    static constexpr const char* MainPanel = "Canvas/MainPanel";
+    static constexpr const char* HitPanel = "Canvas/HitPanel";
+    static constexpr const char* BackPanel = "Canvas/BackPanel";
+    static constexpr const char* TexturePath = "Texture/UI";
+    static constexpr const char* PicPath = "pic";
+    static constexpr const char* CharacterIconPath = "icon/characters";
+
+    // The cloud account's client id and token: deployment settings, filled in at start.
+    static inline std::string clientID;
+    static inline std::string tokenID;
+
+    // "pic/ui/" + panelName: the bundle of one screen's pictures.
+    static std::string GetUIPicPath(std::string_view panelName);
+    // "singleview/" + name for a name holding "Single", else "panelview/" + name for one
+    // holding "Panel"; otherwise logs an error and gives the bare folder ("").
+    static std::string GetPanelPath(std::string_view name);
+    // "Audio/" + the clip's name.
+    static std::string GetAudioPath(AudioClipName clip);
+};

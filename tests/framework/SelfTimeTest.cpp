@@ -1,0 +1,93 @@
+#include "game/framework/SelfTime.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+using namespace std::chrono;
+
+// Runs the test body in a fixed time zone and restores the previous one.
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char* zone) {
+        if (const char* old = std::getenv("TZ")) previous_ = old;
+        setenv("TZ", zone, 1);
+        tzset();
+    }
+    ~ZoneGuard() {
+        if (previous_) setenv("TZ", previous_->c_str(), 1);
+        else unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    std::optional<std::string> previous_;
+};
+
+int64_t Stamp(SelfTime::DateTime t) { return duration_cast<seconds>(t.time_since_epoch()).count(); }
+
+constexpr int64_t k1994Nov15At081231Utc = 784887151;
+
+}  // namespace
+
+TEST(SelfTime, HttpDateForms) {
+    ZoneGuard zone("CST-8");  // UTC+8, no daylight saving
+    struct Case {
+        const char* header;
+        std::optional<int64_t> stamp;
+    };
+    const Case cases[] = {
+        {"Tue, 15 Nov 1994 08:12:31 GMT", k1994Nov15At081231Utc},
+        {"tue, 15 nov 1994 08:12:31 gmt", k1994Nov15At081231Utc},
+        {"  Tue, 15 Nov 1994 08:12:31 GMT\r\n", k1994Nov15At081231Utc},
+        {"Tue, 15 Nov 1994 08:12:31 +0000", k1994Nov15At081231Utc},
+        {"Tue, 15 Nov 1994 08:12:31 GMT+0000", k1994Nov15At081231Utc},
+        {"Tue, 15 Nov 1994 10:12:31 +02:00", k1994Nov15At081231Utc},
+        {"Tue, 15 Nov 1994 09:12:31 +0100", k1994Nov15At081231Utc},
+        // No zone: the general parser, read as local time (UTC+8 here).
+        {"Tue Nov 15 16:12:31 1994", k1994Nov15At081231Utc},
+        {"1994-11-15 16:12:31", k1994Nov15At081231Utc},
+        {"1994/11/15T16:12:31", k1994Nov15At081231Utc},
+        // Failures are failures, not the smallest date.
+        {"", std::nullopt},
+        {"not a date", std::nullopt},
+        {"Wed, 15 Nov 1994 08:12:31 GMT", std::nullopt},  // 15 Nov 1994 was a Tuesday
+        {"Tue, 31 Nov 1994 08:12:31 GMT", std::nullopt},
+        {"Tue, 15 Nov 1994 24:12:31 GMT", std::nullopt},
+        {"Tuesday, 15-Nov-94 08:12:31 GMT", std::nullopt},
+        {"Tue, 15 Nov 1994 08:12:31 GMT extra", std::nullopt},
+        {"Tue, 15 Nov 1994 08:12:31 +0000 PST", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        eng::Log::Capture log;
+        const auto parsed = SelfTime::FormattingGMT(c.header);
+        ASSERT_EQ(parsed.has_value(), c.stamp.has_value()) << c.header;
+        if (parsed) {
+            EXPECT_EQ(Stamp(*parsed), *c.stamp) << c.header;
+        }
+        EXPECT_EQ(log.Contains("时间转换错误..."), !c.stamp) << c.header;
+    }
+}
+
+TEST(SelfTime, LocalDateUsesTheDeviceZone) {
+    ZoneGuard zone("CST-8");
+    const auto instant = SelfTime::instance().GetDateTimeByTimeStamp(int64_t{1700000000});  // 2023-11-14 22:13:20 UTC
+    EXPECT_EQ(SelfTime::LocalDate(instant), year{2023} / November / day{15});
+    EXPECT_EQ(Stamp(SelfTime::instance().GetDateTimeByTimeStamp(duration<double, std::milli>(1700000000500.0))),
+              1700000000);
+}
+
+TEST(SelfTime, TimeStampIsNow) {
+    const int64_t before = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    const int64_t stamp = SelfTime::GetTimeStamp();
+    const int64_t after = duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+    EXPECT_GE(stamp, before);
+    EXPECT_LE(stamp, after + 1);
+}
