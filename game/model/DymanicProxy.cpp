@@ -1,0 +1,3 @@
+#include "game/model/DymanicProxy.h"
+
+DymanicProxy::DymanicProxy(ProtoBuf::SaveData& saveData) : saveData(&saveData) {}

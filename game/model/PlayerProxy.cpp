@@ -1,0 +1,3 @@
+#include "game/model/PlayerProxy.h"
+
+PlayerProxy::PlayerProxy(ProtoBuf::SaveData& saveData) : saveData(&saveData) {}

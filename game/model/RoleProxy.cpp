@@ -1,0 +1,3 @@
+#include "game/model/RoleProxy.h"
+
+RoleProxy::RoleProxy(ProtoBuf::SaveData& saveData) : saveData(&saveData) {}
