@@ -1,4 +1,7 @@
 #pragma once
+#include "game/framework/Enums.h"
+
+#include <map>
 
 namespace ProtoBuf {
 class SaveData;
@@ -10,4 +13,6 @@ public:
     explicit DymanicProxy(ProtoBuf::SaveData& saveData);
 
     ProtoBuf::SaveData* saveData;
+    // The world's hidden values by key.
+    std::map<WorldHiddenValue, float> WorldHiddenDic;
 };

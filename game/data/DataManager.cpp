@@ -1,0 +1,296 @@
+#include "game/data/DataManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "game/data/GameRandom.h"
+#include "game/data/TableReader.h"
+#include "game/data/WeightedPick.h"
+#include "game/model/DymanicProxy.h"
+#include "game/model/PlayerProxy.h"
+#include "game/model/RoleProxy.h"
+#include "game/model/WorldProxy.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+std::unique_ptr<DymanicProxy> DataManager::DymanicProxy;
+std::unique_ptr<WorldProxy> DataManager::WorldProxy;
+std::unique_ptr<RoleProxy> DataManager::RoleProxy;
+std::unique_ptr<PlayerProxy> DataManager::PlayerProxy;
+
+namespace {
+
+fs::path PersistentFolder() { return eng::Application::PersistentDataPath(); }
+
+// The row of a uniform pick over a table, or null for an empty table.
+template <class T>
+const T* UniformRow(const std::vector<T>& list) {
+    if (list.empty()) return nullptr;
+    return &list[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(list.size())))];
+}
+
+template <class T>
+std::vector<float> Weights(const std::vector<const T*>& rows) {
+    std::vector<float> weights;
+    weights.reserve(rows.size());
+    for (const T* row : rows) weights.push_back(CommonUtil::ToFloat(row->proba));
+    return weights;
+}
+
+float Total(const std::vector<float>& weights) {
+    float total = 0.f;
+    for (float weight : weights) total += weight;
+    return total;
+}
+
+bool Contains(const google::protobuf::RepeatedField<int32_t>& list, int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+ProtoBuf::NewsData NewsOf(const NewsSetting& row) {
+    ProtoBuf::NewsData news;
+    news.set_newsid(TableReader::ParseId(row.id).value_or(0));
+    news.set_newstypeid(CommonUtil::ToInt32(row.newsTypeId));
+    return news;
+}
+
+}  // namespace
+
+// ---- Configuration tables
+
+bool DataManager::InitialData() {
+    static_assert(InLoadOrder(Tables()), "LoadedRows names the loaded tables in load order");
+    if (saveData_) return true;
+    std::apply([this](auto... slot) { (LoadExcelForJson(this->*slot.list, this->*slot.dic), ...); }, Tables());
+    RoleStatusListInitial();
+    LoadSaveData();
+    eng::Log::Info("数据初始化完成");
+    return true;
+}
+
+template <class T>
+void DataManager::LoadExcelForJson(std::vector<T>& list, SettingDic<T>& dic) {
+    list = LoadListDataWithJson<T>().value_or(std::vector<T>{});
+    dic.clear();
+    for (const T& row : list) {
+        const std::optional<int32_t> id = TableReader::ParseId(row.id);
+        // A row without an integer id stays in the list but cannot be looked up.
+        if (!id) {
+            eng::Log::Error("该ID无法转换为int，表名为：{}", T::TableName);
+            continue;
+        }
+        dic.try_emplace(*id, &row);  // the first row with an id wins
+    }
+}
+
+template <class T>
+std::optional<std::vector<T>> DataManager::LoadListDataWithJson() {
+    const fs::path path = PersistentFolder() / "res" / "DataTable" / (std::string(T::TableName) + ".json");
+    const std::optional<std::string> text = TableReader::ReadFile(path, T::TableName);
+    if (!text) return std::nullopt;
+    return TableReader::ReadRows<T>(*text);
+}
+
+void DataManager::RoleStatusListInitial() {
+    StatusWithClassiDic.clear();
+    for (const RoleStatusSetting& row : roleStatusList)
+        StatusWithClassiDic[static_cast<StatusClassis>(CommonUtil::ToInt32(row.classi))].push_back(&row);
+}
+
+void DataManager::LogMissingId(std::string_view table, int32_t settingid) {
+    eng::Log::Error("{}配置表不存在id：{}", table, settingid);
+}
+
+// ---- The saved game
+
+void DataManager::SetSaveData(std::unique_ptr<ProtoBuf::SaveData> message) {
+    // The previous save outlives the model objects built over it.
+    const std::unique_ptr<ProtoBuf::SaveData> previous = std::move(saveData_);
+    saveData_ = std::move(message);
+    DymanicProxy = std::make_unique<::DymanicProxy>(*saveData_);
+    WorldProxy = std::make_unique<::WorldProxy>(*saveData_);
+    RoleProxy = std::make_unique<::RoleProxy>(*saveData_);
+    PlayerProxy = std::make_unique<::PlayerProxy>(*saveData_);
+}
+
+SaveLoadStatus DataManager::LoadSaveData() {
+    SaveLoadResult loaded = SaveFile(SavePath()).Load();
+    saveLoadReport_ = loaded.status;
+    if (loaded.data) {
+        eng::Log::Info("SaveData文件存在");
+        SetSaveData(std::move(loaded.data));
+        UpdateSaves();
+    } else {
+        eng::Log::Error("SaveData文件不存在！故创建新数据");
+        SetSaveData(std::make_unique<ProtoBuf::SaveData>());
+        CheckSaves();
+    }
+    return loaded.status;
+}
+
+bool DataManager::SaveData() {
+    if (!saveData_) return false;
+    return SaveFile(SavePath()).Write(*saveData_);
+}
+
+void DataManager::CheckSaves() {
+    saveData_->mutable_playermodel();
+    saveData_->mutable_worldmodel();
+    saveData_->mutable_rolemodel();
+}
+
+void DataManager::UpdateSaves() { SaveData(); }
+
+ProtoBuf::PlayerModel* DataManager::GetPlayerModel() {
+    ProtoBuf::SaveData* save = Instance().saveData();
+    return save && save->has_playermodel() ? save->mutable_playermodel() : nullptr;
+}
+
+ProtoBuf::RoleModel* DataManager::GetRoleModel() {
+    ProtoBuf::SaveData* save = Instance().saveData();
+    return save && save->has_rolemodel() ? save->mutable_rolemodel() : nullptr;
+}
+
+ProtoBuf::WorldModel* DataManager::GetWorldModel() {
+    ProtoBuf::SaveData* save = Instance().saveData();
+    return save && save->has_worldmodel() ? save->mutable_worldmodel() : nullptr;
+}
+
+fs::path DataManager::SavePath() { return PersistentFolder() / "Archives" / "SaveData"; }
+
+// ---- Queries and picks
+
+std::optional<std::string> DataManager::ReturnTodayCrimeTips() const {
+    const CrimeSetting* row = UniformRow(crimeList);
+    return row ? row->crimeContent : std::nullopt;
+}
+
+std::optional<std::string> DataManager::ReturnTipsContent() const {
+    if (WorldProxy && WorldProxy->IsInBaoDong()) return "暴动！暴动！暴动！";
+    const TipsSetting* row = UniformRow(tipsList);
+    return row ? row->content : std::nullopt;
+}
+
+const RoleStatusSetting* DataManager::ReturnStatusByStatusName(std::string_view statusName) const {
+    for (const RoleStatusSetting& row : roleStatusList)
+        if (row.statusName == statusName) return &row;
+    return nullptr;
+}
+
+std::vector<const MarketPlotSetting*> DataManager::ReturnMarketPlotByTalkGroup(MarketTalkGroup talkGroup) const {
+    std::vector<const MarketPlotSetting*> rows;
+    for (const MarketPlotSetting& row : marketPlotList)
+        if (CommonUtil::ToInt32(row.talkGroup) == static_cast<int32_t>(talkGroup)) rows.push_back(&row);
+    return rows;
+}
+
+std::vector<const ItemSetting*> DataManager::ReturnSpecialListByScore(std::string_view type) const {
+    std::vector<const ItemSetting*> rows;
+    for (const ItemSetting& row : itemList) {
+        const bool candidate = type == "Pill" ? row.itemType == "5" : row.classis == type;
+        if (!candidate) continue;
+        eng::Log::Error("可随机物品{}", row.itemName.value_or(""));
+        rows.push_back(&row);
+    }
+    return rows;
+}
+
+// The trader bonuses are added to the weights, not to the total.
+const SwitchNPCSetting* DataManager::ReturnSwitchNPCBySwitchScore(float score) const {
+    std::vector<const SwitchNPCSetting*> candidates;
+    for (const SwitchNPCSetting& row : switchNPCList)
+        if (static_cast<float>(CommonUtil::ToInt32(row.showUpScore)) <= score) candidates.push_back(&row);
+    std::vector<float> weights = Weights(candidates);
+    const float sum = Total(weights);
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        const std::optional<int32_t> id = TableReader::ParseId(candidates[i]->id);
+        if (id == 101) weights[i] += WorldHiddenValueOrZero(WorldHiddenValue::QiangDaoShowUpRate);
+        if (id == 103) weights[i] += WorldHiddenValueOrZero(WorldHiddenValue::AJieShowUpRate);
+    }
+    const std::optional<size_t> pick = WeightedPick::ByShares(weights, sum, GameRandom::Value());
+    return pick ? candidates[*pick] : nullptr;
+}
+
+std::optional<ProtoBuf::NewsData> DataManager::ReturnTopNews() const {
+    const auto& noRepeat = World().isnorepeatnewslist();
+    std::vector<const NewsSetting*> candidates;
+    for (const NewsSetting& row : newsList)
+        if (row.type == "0" && !Contains(noRepeat, CommonUtil::ToInt32(row.newsTypeId))) candidates.push_back(&row);
+    const std::vector<float> weights = Weights(candidates);
+    const std::optional<size_t> pick = WeightedPick::ByShares(weights, Total(weights), GameRandom::Value());
+    if (!pick) return std::nullopt;
+    return NewsOf(*candidates[*pick]);
+}
+
+std::vector<ProtoBuf::NewsData> DataManager::ReturnNews(int32_t count) const {
+    struct Bucket {
+        std::vector<const NewsSetting*> rows;
+        float total = 0.f;
+        bool keepsPicks = false;  // the missing-person row can come up in several passes
+    };
+    Bucket oddity, joke, hot, missing{{}, 0.f, true};
+    const auto& noRepeat = World().isnorepeatnewslist();
+    for (const NewsSetting& row : newsList) {
+        if (row.type == "0") continue;
+        const int32_t type = CommonUtil::ToInt32(row.type);
+        if (type == 2) {
+            missing.rows = {&row};  // the last missing-person row of the table
+            missing.total = CommonUtil::ToFloat(row.proba);
+            continue;
+        }
+        Bucket* bucket = type == 4 ? &oddity : type == 3 ? &joke : type == 1 ? &hot : nullptr;
+        if (!bucket || Contains(noRepeat, CommonUtil::ToInt32(row.newsTypeId))) continue;
+        bucket->rows.push_back(&row);
+        bucket->total += CommonUtil::ToFloat(row.proba);
+    }
+
+    std::vector<ProtoBuf::NewsData> picked;
+    for (int32_t pass = 0; pass < count; ++pass) {
+        const float r = GameRandom::Value();
+        Bucket& bucket = r <= 0.3f ? oddity : r <= 0.6f ? joke : r <= 0.9f ? hot : missing;
+        const std::optional<size_t> pick =
+            WeightedPick::ByShares(Weights(bucket.rows), bucket.total, GameRandom::Value(), WeightedPick::Walk::LastToFirst);
+        if (!pick) continue;
+        const NewsSetting* row = bucket.rows[*pick];
+        picked.push_back(NewsOf(*row));
+        if (bucket.keepsPicks) continue;
+        bucket.rows.erase(bucket.rows.begin() + static_cast<std::ptrdiff_t>(*pick));
+        bucket.total -= CommonUtil::ToFloat(row->proba);
+    }
+    return picked;
+}
+
+std::vector<const NewsSetting*> DataManager::ReturnThisItemNews(int32_t itemId) const {
+    std::vector<const NewsSetting*> rows;
+    for (const ProtoBuf::NewsData& news : World().thisweeknews().thisweeknewslist()) {
+        const auto found = newsDic.find(news.newsid());
+        if (found == newsDic.end()) continue;
+        const NewsSetting* row = found->second;
+        if (row->itemId && !row->itemId->empty() && CommonUtil::ToInt32(row->itemId) == itemId) rows.push_back(row);
+    }
+    return rows;
+}
+
+float DataManager::ReturnThiefValue(bool isAD) const {
+    std::vector<const ThiefProbaSetting*> candidates;
+    for (const ThiefProbaSetting& row : thiefProbaList) {
+        const int32_t value = CommonUtil::ToInt32(row.value);
+        if (isAD && (value == 5 || value == 20 || value == 80)) continue;
+        candidates.push_back(&row);
+    }
+    const std::vector<float> weights = Weights(candidates);
+    const std::optional<size_t> pick = WeightedPick::ByRunningTotal(weights, Total(weights), GameRandom::Value());
+    return pick ? CommonUtil::ToFloat(candidates[*pick]->value) : 0.f;
+}
+
+const ProtoBuf::WorldModel& DataManager::World() const {
+    return saveData_ ? saveData_->worldmodel() : ProtoBuf::WorldModel::default_instance();
+}
+
+float DataManager::WorldHiddenValueOrZero(WorldHiddenValue key) const {
+    if (!DymanicProxy) return 0.f;
+    const auto found = DymanicProxy->WorldHiddenDic.find(key);
+    return found != DymanicProxy->WorldHiddenDic.end() ? found->second : 0.f;
+}

@@ -1,0 +1,247 @@
+#pragma once
+#include "game/data/SaveFile.h"
+#include "game/data/setting/AchieveSetting.h"
+#include "game/data/setting/CrimeSetting.h"
+#include "game/data/setting/DialogueSetting.h"
+#include "game/data/setting/EventSetting.h"
+#include "game/data/setting/GameModelSetting.h"
+#include "game/data/setting/GameOverSetting.h"
+#include "game/data/setting/GameStyleDesInfoSetting.h"
+#include "game/data/setting/GuideSetting.h"
+#include "game/data/setting/HaxSetting.h"
+#include "game/data/setting/ItemSetting.h"
+#include "game/data/setting/ItemTreeSetting.h"
+#include "game/data/setting/JobSetting.h"
+#include "game/data/setting/MarketPlotSetting.h"
+#include "game/data/setting/NewsSetting.h"
+#include "game/data/setting/NpcCharacterSetting.h"
+#include "game/data/setting/NpcShotSetting.h"
+#include "game/data/setting/OrderItemProbaSetting.h"
+#include "game/data/setting/OrderStarProbaSetting.h"
+#include "game/data/setting/PlotSetting.h"
+#include "game/data/setting/RoleHiddenValueSetting.h"
+#include "game/data/setting/RoleStatusSetting.h"
+#include "game/data/setting/SpecialEventSetting.h"
+#include "game/data/setting/SwitchNPCSetting.h"
+#include "game/data/setting/TalentSetting.h"
+#include "game/data/setting/ThiefProbaSetting.h"
+#include "game/data/setting/TipsSetting.h"
+#include "game/data/setting/WeatherSetting.h"
+#include "game/data/setting/WorkingEventSetting.h"
+#include "game/data/setting/WorldHiddenValueSetting.h"
+#include "game/framework/CommonUtil.h"
+#include "game/framework/Enums.h"
+#include "game/framework/SingletonClass.h"
+#include "proto/SaveData.pb.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+class DymanicProxy;
+class PlayerProxy;
+class RoleProxy;
+class WorldProxy;
+
+// Rows of one table by id; each points into the table's list.
+template <class T>
+using SettingDic = std::unordered_map<int32_t, const T*>;
+
+// The data hub: the configuration tables, read once per process, the installed saved game with
+// the model objects built over it, and the queries over whole tables.
+class DataManager : public SingletonClass<DataManager> {
+public:
+    // ---- Configuration tables: each as a list in file order and as a dictionary by id.
+    // The row classes of the loaded tables, in load order.
+    using LoadedRows = std::tuple<HaxSetting, SpecialEventSetting, WorkingEventSetting, GameModelSetting, CrimeSetting, GameStyleDesInfoSetting, OrderItemProbaSetting, OrderStarProbaSetting, AchieveSetting, GameOverSetting, TipsSetting, TalentSetting, GuideSetting, DialogueSetting, NewsSetting, ItemTreeSetting, JobSetting, EventSetting, SwitchNPCSetting, MarketPlotSetting, PlotSetting, WorldHiddenValueSetting, RoleHiddenValueSetting, WeatherSetting, ThiefProbaSetting, NpcCharacterSetting, RoleStatusSetting, ItemSetting, NpcShotSetting>;
+
+    std::vector<HaxSetting> haxList;
+    SettingDic<HaxSetting> haxDic;
+    std::vector<SpecialEventSetting> specialEvtList;
+    SettingDic<SpecialEventSetting> specialEvtDic;
+    std::vector<WorkingEventSetting> workingEvtList;
+    SettingDic<WorkingEventSetting> workingEvtDic;
+    std::vector<GameModelSetting> gameModelList;
+    SettingDic<GameModelSetting> gameModelDic;
+    std::vector<CrimeSetting> crimeList;
+    SettingDic<CrimeSetting> crimeDic;
+    std::vector<GameStyleDesInfoSetting> gameStyleDesInfoList;
+    SettingDic<GameStyleDesInfoSetting> gameStyleDesInfoDic;
+    std::vector<OrderItemProbaSetting> orderItemProbaList;
+    SettingDic<OrderItemProbaSetting> orderItemProbaDic;
+    std::vector<OrderStarProbaSetting> orderStarProbaList;
+    SettingDic<OrderStarProbaSetting> orderStarProbaDic;
+    std::vector<AchieveSetting> achieveList;
+    SettingDic<AchieveSetting> achieveDic;
+    std::vector<GameOverSetting> gamoverList;
+    SettingDic<GameOverSetting> gamoverDic;
+    std::vector<TipsSetting> tipsList;
+    SettingDic<TipsSetting> tipsDic;
+    std::vector<TalentSetting> talentList;
+    SettingDic<TalentSetting> talentDic;
+    std::vector<GuideSetting> guideList;
+    SettingDic<GuideSetting> guideDic;
+    std::vector<DialogueSetting> dialogueList;
+    SettingDic<DialogueSetting> dialogueDic;
+    std::vector<NewsSetting> newsList;
+    SettingDic<NewsSetting> newsDic;
+    std::vector<ItemTreeSetting> itemTreeList;
+    SettingDic<ItemTreeSetting> itemTreeDic;
+    std::vector<JobSetting> jobList;
+    SettingDic<JobSetting> jobDic;
+    std::vector<EventSetting> eventSettingList;
+    SettingDic<EventSetting> eventSettingDic;
+    std::vector<SwitchNPCSetting> switchNPCList;
+    SettingDic<SwitchNPCSetting> switchNPCDic;
+    std::vector<MarketPlotSetting> marketPlotList;
+    SettingDic<MarketPlotSetting> marketPlotDic;
+    std::vector<PlotSetting> npcPlotList;
+    SettingDic<PlotSetting> npcPlotDic;
+    std::vector<WorldHiddenValueSetting> worldHiddenValueList;
+    SettingDic<WorldHiddenValueSetting> worldHiddenValueDic;
+    std::vector<RoleHiddenValueSetting> roleHiddenValueList;
+    SettingDic<RoleHiddenValueSetting> roleHiddenValueDic;
+    std::vector<WeatherSetting> weatherList;
+    SettingDic<WeatherSetting> weatherDic;
+    std::vector<ThiefProbaSetting> thiefProbaList;
+    SettingDic<ThiefProbaSetting> thiefProbaDic;
+    std::vector<NpcCharacterSetting> npcList;
+    SettingDic<NpcCharacterSetting> npcDic;
+    std::vector<RoleStatusSetting> roleStatusList;
+    SettingDic<RoleStatusSetting> roleStatusDic;
+    std::vector<ItemSetting> itemList;
+    SettingDic<ItemSetting> itemDic;
+    std::vector<NpcShotSetting> npcShotList;
+    SettingDic<NpcShotSetting> npcShotDic;
+
+    // The role statuses grouped by class, in table order.
+    std::map<StatusClassis, std::vector<const RoleStatusSetting*>> StatusWithClassiDic;
+
+    // Loads the tables and the saved game; does nothing once a save is installed.
+    bool InitialData();
+    void RoleStatusListInitial();
+
+    // The row of table T with that id, or null (logged). A row class without a table does not compile.
+    template <class T>
+    static const T* ReturnSettingByid(int32_t settingid) {
+        static_assert(HasTable<T>(), "no configuration table is loaded for this row class");
+        const SettingDic<T>& dic = Instance().*(std::get<TableSlot<T>>(Tables()).dic);
+        if (const auto found = dic.find(settingid); found != dic.end()) return found->second;
+        LogMissingId(T::TableName, settingid);
+        return nullptr;
+    }
+
+    // ---- The saved game.
+    // The model objects over the installed save, rebuilt at every installation.
+    static std::unique_ptr<::DymanicProxy> DymanicProxy;
+    static std::unique_ptr<::WorldProxy> WorldProxy;
+    static std::unique_ptr<::RoleProxy> RoleProxy;
+    static std::unique_ptr<::PlayerProxy> PlayerProxy;
+
+    // The installed save; null until start-up loads or creates it.
+    ProtoBuf::SaveData* saveData() const { return saveData_.get(); }
+    // Installs a save: stores it, then builds the four model objects over it, in order.
+    void SetSaveData(std::unique_ptr<ProtoBuf::SaveData> message);
+
+    // Reads the save file (or its backup) and installs it, or installs a new save. The result
+    // says whether the player must be told that a save could not be read.
+    SaveLoadStatus LoadSaveData();
+    // How the last LoadSaveData went.
+    SaveLoadStatus SaveLoadReport() const { return saveLoadReport_; }
+    // Writes the installed save; false when nothing is installed or the write failed (logged).
+    bool SaveData();
+    // Completes a new save with its records.
+    void CheckSaves();
+    // Brings a loaded save up to date and writes it back.
+    void UpdateSaves();
+
+    // The records of the installed save; null when there is none.
+    static ProtoBuf::PlayerModel* GetPlayerModel();
+    static ProtoBuf::RoleModel* GetRoleModel();
+    static ProtoBuf::WorldModel* GetWorldModel();
+
+    // ---- Queries over whole tables and the weighted picks. A pick that reaches nothing gives
+    // the neutral result: no text, no row, no entry, 0.
+    std::optional<std::string> ReturnTodayCrimeTips() const;
+    std::optional<std::string> ReturnTipsContent() const;
+    const RoleStatusSetting* ReturnStatusByStatusName(std::string_view statusName) const;
+    std::vector<const MarketPlotSetting*> ReturnMarketPlotByTalkGroup(MarketTalkGroup talkGroup) const;
+    std::vector<const ItemSetting*> ReturnSpecialListByScore(std::string_view type) const;
+    const SwitchNPCSetting* ReturnSwitchNPCBySwitchScore(float score) const;
+    std::optional<ProtoBuf::NewsData> ReturnTopNews() const;
+    std::vector<ProtoBuf::NewsData> ReturnNews(int32_t count) const;
+    std::vector<const NewsSetting*> ReturnThisItemNews(int32_t itemId) const;
+    float ReturnThiefValue(bool isAD) const;
+
+private:
+    template <class T>
+    struct TableSlot {
+        std::vector<T> DataManager::*list;
+        SettingDic<T> DataManager::*dic;
+    };
+
+    // The loaded tables, in load order.
+    static constexpr auto Tables() {
+        return std::tuple{
+            TableSlot<HaxSetting>{&DataManager::haxList, &DataManager::haxDic},
+            TableSlot<SpecialEventSetting>{&DataManager::specialEvtList, &DataManager::specialEvtDic},
+            TableSlot<WorkingEventSetting>{&DataManager::workingEvtList, &DataManager::workingEvtDic},
+            TableSlot<GameModelSetting>{&DataManager::gameModelList, &DataManager::gameModelDic},
+            TableSlot<CrimeSetting>{&DataManager::crimeList, &DataManager::crimeDic},
+            TableSlot<GameStyleDesInfoSetting>{&DataManager::gameStyleDesInfoList, &DataManager::gameStyleDesInfoDic},
+            TableSlot<OrderItemProbaSetting>{&DataManager::orderItemProbaList, &DataManager::orderItemProbaDic},
+            TableSlot<OrderStarProbaSetting>{&DataManager::orderStarProbaList, &DataManager::orderStarProbaDic},
+            TableSlot<AchieveSetting>{&DataManager::achieveList, &DataManager::achieveDic},
+            TableSlot<GameOverSetting>{&DataManager::gamoverList, &DataManager::gamoverDic},
+            TableSlot<TipsSetting>{&DataManager::tipsList, &DataManager::tipsDic},
+            TableSlot<TalentSetting>{&DataManager::talentList, &DataManager::talentDic},
+            TableSlot<GuideSetting>{&DataManager::guideList, &DataManager::guideDic},
+            TableSlot<DialogueSetting>{&DataManager::dialogueList, &DataManager::dialogueDic},
+            TableSlot<NewsSetting>{&DataManager::newsList, &DataManager::newsDic},
+            TableSlot<ItemTreeSetting>{&DataManager::itemTreeList, &DataManager::itemTreeDic},
+            TableSlot<JobSetting>{&DataManager::jobList, &DataManager::jobDic},
+            TableSlot<EventSetting>{&DataManager::eventSettingList, &DataManager::eventSettingDic},
+            TableSlot<SwitchNPCSetting>{&DataManager::switchNPCList, &DataManager::switchNPCDic},
+            TableSlot<MarketPlotSetting>{&DataManager::marketPlotList, &DataManager::marketPlotDic},
+            TableSlot<PlotSetting>{&DataManager::npcPlotList, &DataManager::npcPlotDic},
+            TableSlot<WorldHiddenValueSetting>{&DataManager::worldHiddenValueList, &DataManager::worldHiddenValueDic},
+            TableSlot<RoleHiddenValueSetting>{&DataManager::roleHiddenValueList, &DataManager::roleHiddenValueDic},
+            TableSlot<WeatherSetting>{&DataManager::weatherList, &DataManager::weatherDic},
+            TableSlot<ThiefProbaSetting>{&DataManager::thiefProbaList, &DataManager::thiefProbaDic},
+            TableSlot<NpcCharacterSetting>{&DataManager::npcList, &DataManager::npcDic},
+            TableSlot<RoleStatusSetting>{&DataManager::roleStatusList, &DataManager::roleStatusDic},
+            TableSlot<ItemSetting>{&DataManager::itemList, &DataManager::itemDic},
+            TableSlot<NpcShotSetting>{&DataManager::npcShotList, &DataManager::npcShotDic}};
+    }
+
+    template <class... T>
+    static constexpr bool InLoadOrder(std::tuple<TableSlot<T>...>) {
+        return std::is_same_v<std::tuple<T...>, LoadedRows>;
+    }
+
+    template <class T>
+    static constexpr bool HasTable() {
+        return std::apply([](auto... slot) { return (std::is_same_v<decltype(slot), TableSlot<T>> || ...); }, Tables());
+    }
+
+    // Loads table T into its list and indexes it into its dictionary.
+    template <class T>
+    void LoadExcelForJson(std::vector<T>& list, SettingDic<T>& dic);
+    // Reads and parses table T's file; nothing when the file is missing or unreadable.
+    template <class T>
+    std::optional<std::vector<T>> LoadListDataWithJson();
+    static void LogMissingId(std::string_view table, int32_t settingid);
+    static std::filesystem::path SavePath();
+    const ProtoBuf::WorldModel& World() const;
+    float WorldHiddenValueOrZero(WorldHiddenValue key) const;
+
+    std::unique_ptr<ProtoBuf::SaveData> saveData_;
+    SaveLoadStatus saveLoadReport_ = SaveLoadStatus::NoSave;
+};

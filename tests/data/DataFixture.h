@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/platform/Application.h"
+#include "game/data/DataManager.h"
+#include "support/TestPaths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+// A fresh data hub over an empty writable folder; tests write the tables they need.
+class DataFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(eng::Application::SetFolders(dir.Path().string(), dir.Path().string(), &error)) << error;
+        DataManager::Instance() = DataManager{};
+    }
+
+    DataManager& Data() { return DataManager::Instance(); }
+
+    void WriteTable(std::string_view table, std::string_view json) {
+        const std::filesystem::path folder = dir / "res" / "DataTable";
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / (std::string(table) + ".json")) << json;
+    }
+
+    std::filesystem::path SavePath() { return dir / "Archives" / "SaveData"; }
+
+    testsupport::TempDir dir;
+};
