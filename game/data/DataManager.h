@@ -30,7 +30,9 @@
 #include "game/data/setting/WorkingEventSetting.h"
 #include "game/data/setting/WorldHiddenValueSetting.h"
 #include "game/framework/CommonUtil.h"
-#include "game/framework/Enums.h"
+#include "game/framework/MarketTalkGroup.h"
+#include "game/framework/StatusClassis.h"
+#include "game/framework/WorldHiddenValue.h"
 #include "game/framework/SingletonClass.h"
 #include "proto/SaveData.pb.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/framework/Enums.h"
+#include "game/framework/WorldHiddenValue.h"
 
 #include <map>
 
