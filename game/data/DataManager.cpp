@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "game/framework/CommonUtil.h"
 #include "game/data/GameRandom.h"
 #include "game/data/TableReader.h"
 #include "game/data/WeightedPick.h"
@@ -123,7 +124,7 @@ SaveLoadStatus DataManager::LoadSaveData() {
         SetSaveData(std::move(loaded.data));
         UpdateSaves();
     } else {
-        eng::Log::Error("SaveData文件不存在！故创建新数据");
+        if (loaded.status == SaveLoadStatus::NoSave) eng::Log::Error("SaveData文件不存在！故创建新数据");
         SetSaveData(std::make_unique<ProtoBuf::SaveData>());
         CheckSaves();
     }

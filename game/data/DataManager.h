@@ -29,11 +29,10 @@
 #include "game/data/setting/WeatherSetting.h"
 #include "game/data/setting/WorkingEventSetting.h"
 #include "game/data/setting/WorldHiddenValueSetting.h"
-#include "game/framework/CommonUtil.h"
 #include "game/framework/MarketTalkGroup.h"
 #include "game/framework/StatusClassis.h"
-#include "game/framework/WorldHiddenValue.h"
 #include "game/framework/SingletonClass.h"
+#include "game/framework/WorldHiddenValue.h"
 #include "proto/SaveData.pb.h"
 
 #include <cstdint>
@@ -60,6 +59,13 @@ using SettingDic = std::unordered_map<int32_t, const T*>;
 // the model objects built over it, and the queries over whole tables.
 class DataManager : public SingletonClass<DataManager> {
 public:
+    // The dictionaries point into the lists: the hub can be moved (a fresh one moved in) but not copied.
+    DataManager() = default;
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
+    DataManager(DataManager&&) = default;
+    DataManager& operator=(DataManager&&) = default;
+
     // ---- Configuration tables: each as a list in file order and as a dictionary by id.
     // The row classes of the loaded tables, in load order.
     using LoadedRows = std::tuple<HaxSetting, SpecialEventSetting, WorkingEventSetting, GameModelSetting, CrimeSetting, GameStyleDesInfoSetting, OrderItemProbaSetting, OrderStarProbaSetting, AchieveSetting, GameOverSetting, TipsSetting, TalentSetting, GuideSetting, DialogueSetting, NewsSetting, ItemTreeSetting, JobSetting, EventSetting, SwitchNPCSetting, MarketPlotSetting, PlotSetting, WorldHiddenValueSetting, RoleHiddenValueSetting, WeatherSetting, ThiefProbaSetting, NpcCharacterSetting, RoleStatusSetting, ItemSetting, NpcShotSetting>;

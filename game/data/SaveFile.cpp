@@ -86,7 +86,7 @@ SaveLoadResult SaveFile::Load() const {
         }
         SetAside(file);
     }
-    if (anyFound) eng::Log::Error("存档与备份都无法读取，已另存，将创建新存档");
+    if (anyFound) eng::Log::Error("存档与备份都无法读取，已另存，故创建新数据");
     return {anyFound ? SaveLoadStatus::Lost : SaveLoadStatus::NoSave, nullptr};
 }
 

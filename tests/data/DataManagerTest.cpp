@@ -181,14 +181,31 @@ TEST_F(DataManagerTest, AnUnreadableSaveIsKeptAsideAndReportedNotTakenForANewGam
     fs::create_directories(SavePath().parent_path());
     std::ofstream(SavePath(), std::ios::binary) << "\x0a\xff\xff";
 
+    eng::Log::Capture log;
     ASSERT_TRUE(Data().InitialData());
 
     EXPECT_EQ(Data().SaveLoadReport(), SaveLoadStatus::Lost);
+    EXPECT_FALSE(log.Contains("SaveData文件不存在"));
     EXPECT_TRUE(Data().saveData()->has_playermodel());
     bool keptAside = false;
     for (const auto& entry : fs::directory_iterator(SavePath().parent_path()))
         keptAside |= entry.path().filename().string().starts_with("SaveData.corrupt-");
     EXPECT_TRUE(keptAside);
+}
+
+TEST_F(DataManagerTest, InstallingAnotherSaveRebuildsTheModelObjectsOverIt) {
+    ASSERT_TRUE(Data().InitialData());
+    auto replacement = std::make_unique<ProtoBuf::SaveData>();
+    ProtoBuf::SaveData* installed = replacement.get();
+    Data().SetSaveData(std::move(replacement));
+
+    EXPECT_EQ(Data().saveData(), installed);
+    EXPECT_EQ(DataManager::DymanicProxy->saveData, installed);
+    EXPECT_EQ(DataManager::WorldProxy->saveData, installed);
+    EXPECT_EQ(DataManager::RoleProxy->saveData, installed);
+    EXPECT_EQ(DataManager::PlayerProxy->saveData, installed);
+    EXPECT_EQ(DataManager::GetWorldModel(), nullptr);  // its records are still absent
+    EXPECT_FALSE(DataManager::WorldProxy->IsInBaoDong());
 }
 
 TEST_F(DataManagerTest, SavingWithoutAnInstalledSaveWritesNothing) {
