@@ -46,10 +46,13 @@ void WriteGeneratedTables(const fs::path& folder, int rowsPerTable) {
     }, DataManager::LoadedRows{});
 }
 
-// The shipped tables when FROSTYARD_TABLES names their folder, else generated ones.
+// The shipped tables of the source tree (or of the folder FROSTYARD_TABLES names), else generated ones.
 void PrepareTables(const fs::path& dataFolder) {
     const fs::path target = dataFolder / "res" / "DataTable";
-    if (const char* shipped = std::getenv("FROSTYARD_TABLES")) {
+    const char* named = std::getenv("FROSTYARD_TABLES");
+    const fs::path shipped = named ? fs::path(named) : fs::path(__FILE__).parent_path().parent_path() / "content" / "DataTable";
+    std::error_code ec;
+    if (fs::is_directory(shipped, ec)) {
         fs::create_directories(target);
         fs::copy(shipped, target, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     } else {
