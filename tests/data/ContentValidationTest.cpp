@@ -1,9 +1,14 @@
-// Checks the shipped game data (content/DataTable and content/OnlineRecord.json) against what the
-// code relies on: the ids and names it looks up, the grammars of the texts it parses, the shape
-// of the balance tables, and that every text can be drawn with the shipped font. Each rule is one
-// row of the rule table below; a breach names the table, the row and the rule.
+// Checks the shipped game data (content/DataTable, loaded by the data hub, and
+// content/OnlineRecord.json) against what the code relies on: the ids and names it looks up, the
+// grammars of the texts it parses, the shape of the balance tables, and that every text can be
+// drawn with the shipped font. Each rule is one row of the rule table below; a breach names the
+// table, the row and the rule.
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Utf8.h"
+#include "game/data/DataManager.h"
+#include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -19,6 +24,8 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -28,49 +35,22 @@ using Row = std::map<std::string, std::string>;
 
 fs::path ContentDir() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content"; }
 
-// The row classes and their fields, in declaration order.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& RowClasses() {
-    static const std::vector<std::pair<std::string, std::vector<std::string>>> classes = {
-        {"HaxSetting", {"id", "type", "haxName", "haxEffect", "statusReward", "itemReward", "endReward", "continueTime"}},
-        {"SpecialEventSetting", {"id", "grade", "classi", "eventContent", "conditionContent", "condition", "reward",
-                                 "successProba", "successContent", "failContent"}},
-        {"WorkingEventSetting", {"id", "npcId", "dialogue", "eventInfo", "like", "option1", "option2", "need1", "need2",
-                                 "reward1", "reward2", "endContent1", "endContent2"}},
-        {"GameModelSetting", {"id", "modelName", "des", "influenceDes", "influence"}},
-        {"CrimeSetting", {"id", "crimeContent"}},
-        {"GameStyleDesInfoSetting", {"id", "title", "content"}},
-        {"OrderItemProbaSetting", {"id", "SRProba", "RProba", "AProba"}},
-        {"OrderStarProbaSetting", {"id", "weatherProba"}},
-        {"AchieveSetting", {"id", "title", "des", "reward", "count"}},
-        {"GameOverSetting", {"id", "type", "reason", "content", "picStr"}},
-        {"TipsSetting", {"id", "content"}},
-        {"TalentSetting", {"id", "talentName", "des", "confictId", "influence", "type", "grade"}},
-        {"GuideSetting", {"id", "nextGuideId", "isEndGuideStage", "guideType", "pointScale", "guideTips", "direction",
-                          "isForced"}},
-        {"DialogueSetting", {"id", "talkerCount", "guideCallbackId", "lastGuide", "content"}},
-        {"NewsSetting", {"id", "type", "proba", "itemId", "influenceRate", "nextNewsId", "title", "content", "isHidden",
-                         "newsTypeId", "isRepeat"}},
-        {"ItemTreeSetting", {"id", "cardId", "influence", "influenceDes", "maxCount", "hiddenInfluence", "proba", "cost"}},
-        {"JobSetting", {"id", "jobName", "jobDes", "jobInfluence", "isShowUp", "isUnlock", "buildDes"}},
-        {"EventSetting", {"id", "content", "pic", "influence"}},
-        {"SwitchNPCSetting", {"id", "npcName", "headIcon", "startTalk", "dealTalk", "leaveTalk", "showUpScore", "proba",
-                              "cardType", "dealInfluence", "leaveInfluence", "isSpecial"}},
-        {"MarketPlotSetting", {"id", "talkGroup", "content"}},
-        {"PlotSetting", {"id", "isOnlyOnce", "npcType", "plotType", "condition", "content", "choose", "endContent",
-                         "unlock"}},
-        {"WorldHiddenValueSetting", {"id", "hiddenTitle", "hiddenValue"}},
-        {"RoleHiddenValueSetting", {"id", "hiddenTitle", "hiddenValue"}},
-        {"WeatherSetting", {"id", "weatherName", "proba", "influence", "effect"}},
-        {"ThiefProbaSetting", {"id", "value", "proba"}},
-        {"NpcCharacterSetting", {"id", "name", "emojiIconList", "influence", "showUpDay"}},
-        {"RoleStatusSetting", {"id", "statusName", "classi", "type", "condition1", "condition2", "influence",
-                               "description", "conflictId", "statusEva", "isRepeat", "isAvailable", "continueTime"}},
-        {"ItemSetting", {"id", "itemType", "classis", "classisId", "drawProba", "itemName", "switchProba", "thiefProba",
-                         "worth", "effect", "effectDes", "des", "picStr"}},
-        {"NpcShotSetting", {"id", "npcType", "shotType", "condition", "content"}},
-    };
-    return classes;
+// The data hub's table lists, in load order; the row classes give the table names and fields.
+constexpr auto kTableLists = std::tuple{
+    &DataManager::haxList, &DataManager::specialEvtList, &DataManager::workingEvtList, &DataManager::gameModelList,
+    &DataManager::crimeList, &DataManager::gameStyleDesInfoList, &DataManager::orderItemProbaList,
+    &DataManager::orderStarProbaList, &DataManager::achieveList, &DataManager::gamoverList, &DataManager::tipsList,
+    &DataManager::talentList, &DataManager::guideList, &DataManager::dialogueList, &DataManager::newsList,
+    &DataManager::itemTreeList, &DataManager::jobList, &DataManager::eventSettingList, &DataManager::switchNPCList,
+    &DataManager::marketPlotList, &DataManager::npcPlotList, &DataManager::worldHiddenValueList,
+    &DataManager::roleHiddenValueList, &DataManager::weatherList, &DataManager::thiefProbaList, &DataManager::npcList,
+    &DataManager::roleStatusList, &DataManager::itemList, &DataManager::npcShotList};
+
+template <class... T>
+constexpr bool EveryLoadedTable(std::tuple<std::vector<T> DataManager::*...>) {
+    return std::is_same_v<std::tuple<T...>, DataManager::LoadedRows>;
 }
+static_assert(EveryLoadedTable(kTableLists), "the validation walks every table the data hub loads");
 
 // ---- text helpers ------------------------------------------------------------------------------
 
@@ -126,13 +106,19 @@ std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\"
 
 // ---- the shipped data --------------------------------------------------------------------------
 
+// The shipped tables as the data hub loads them, copied into rows of field texts (an absent
+// value reads as empty text), with the shape breaches of the files themselves.
 class Content {
 public:
+    using Classes = std::vector<std::pair<std::string, std::vector<std::string>>>;
+
     static const Content& Shipped() {
         static const Content content(ContentDir());
         return content;
     }
 
+    // Every table with its fields, in load order.
+    const Classes& RowClasses() const { return classes_; }
     const std::vector<Row>& Rows(const std::string& table) const {
         static const std::vector<Row> none;
         const auto found = tables_.find(table);
@@ -150,43 +136,85 @@ public:
         return found == row.end() ? empty : found->second;
     }
     const nlohmann::json& OnlineRecord() const { return onlineRecord_; }
-    const std::vector<std::pair<std::string, std::string>>& LoadBreaches() const { return loadBreaches_; }
+    struct Breach {
+        std::string table, row, problem;
+    };
+    const std::vector<Breach>& LoadBreaches() const { return loadBreaches_; }
 
 private:
     explicit Content(const fs::path& dir) {
-        for (const auto& [table, fields] : RowClasses()) Load(dir / "DataTable" / (table + ".json"), table, fields);
+        LoadWithDataManager(dir / "DataTable");
+        for (const auto& [table, fields] : classes_) CheckFile(dir / "DataTable" / (table + ".json"), table, fields);
         std::ifstream in(dir / "OnlineRecord.json");
         onlineRecord_ = nlohmann::json::parse(in, nullptr, false);
-        if (!onlineRecord_.is_object()) loadBreaches_.emplace_back("OnlineRecord", "the file is a JSON object");
+        if (!onlineRecord_.is_object()) loadBreaches_.push_back({"OnlineRecord", "-", "the file is a JSON object"});
     }
 
-    void Load(const fs::path& file, const std::string& table, const std::vector<std::string>& fields) {
+    // Start-up copies the tables into the writable folder, where the data hub reads them.
+    void LoadWithDataManager(const fs::path& tables) {
+        std::string error;
+        if (!eng::Application::SetFolders(folder_.Path().string(), folder_.Path().string(), &error)) {
+            loadBreaches_.push_back({"folders", "-", error});
+            return;
+        }
+        const fs::path target = folder_ / "res" / "DataTable";
+        fs::create_directories(target);
+        for (const fs::directory_entry& file : fs::directory_iterator(tables))
+            if (file.path().extension() == ".json") fs::copy_file(file.path(), target / file.path().filename());
+        DataManager::Instance() = DataManager{};
+        eng::Log::Capture log;
+        DataManager::Instance().InitialData();
+        // every complaint of the table loader names a table ("配置表…") or a missing file or id
+        std::istringstream lines(log.Text());
+        for (std::string line; std::getline(lines, line);)
+            if (line.find("配置表") != std::string::npos || line.find("读取的文件不存在") != std::string::npos ||
+                line.find("该ID无法转换为int") != std::string::npos)
+                loadBreaches_.push_back({"DataManager", "-", line});
+        std::apply([this](auto... list) { (Take(DataManager::Instance().*list), ...); }, kTableLists);
+    }
+
+    template <class T>
+    void Take(const std::vector<T>& rows) {
+        const std::string table(T::TableName);
+        std::vector<std::string> fields;
+        for (const auto& field : T::Fields()) fields.emplace_back(field.name);
+        classes_.emplace_back(table, fields);
+        for (const T& loaded : rows) {
+            Row row;
+            for (const auto& field : T::Fields()) row[std::string(field.name)] = (loaded.*field.member).value_or("");
+            tables_[table].push_back(std::move(row));
+        }
+    }
+
+    // The loader reads leniently; the shipped files hold exactly the declared fields, as text.
+    void CheckFile(const fs::path& file, const std::string& table, const std::vector<std::string>& fields) {
         std::ifstream in(file);
         const nlohmann::json json = nlohmann::json::parse(in, nullptr, false);
         if (!json.is_array()) {
-            loadBreaches_.emplace_back(table, "the file exists and holds one JSON array");
+            loadBreaches_.push_back({table, "-", "the file exists and holds one JSON array"});
             return;
         }
-        std::vector<Row>& rows = tables_[table];
         for (const nlohmann::json& object : json) {
-            Row row;
             std::string problem = object.is_object() ? "" : "every row is a JSON object";
-            if (object.is_object())
+            std::string id = "-";
+            if (object.is_object()) {
+                if (object.contains("id") && object["id"].is_string()) id = object["id"].get<std::string>();
                 for (const auto& [key, value] : object.items()) {
                     if (!value.is_string()) problem = "every value is a string (" + key + ")";
                     else if (std::find(fields.begin(), fields.end(), key) == fields.end()) problem = "no field " + key;
-                    else row[key] = value.get<std::string>();
                 }
-            for (const std::string& field : fields)
-                if (!row.count(field) && problem.empty()) problem = "every field is present (" + field + ")";
-            if (!problem.empty()) loadBreaches_.emplace_back(table + " row " + Get(row, "id"), problem);
-            rows.push_back(std::move(row));
+                for (const std::string& field : fields)
+                    if (!object.contains(field) && problem.empty()) problem = "every field is present (" + field + ")";
+            }
+            if (!problem.empty()) loadBreaches_.push_back({table, id, problem});
         }
     }
 
+    testsupport::TempDir folder_;
+    Classes classes_;
     std::map<std::string, std::vector<Row>> tables_;
     nlohmann::json onlineRecord_;
-    std::vector<std::pair<std::string, std::string>> loadBreaches_;
+    std::vector<Breach> loadBreaches_;
 };
 
 // ---- breaches ----------------------------------------------------------------------------------
@@ -962,7 +990,7 @@ void CheckProse(const Content& content, Report& report) {
         "choose",      "endContent",  "jobDes",       "jobInfluence", "need1",      "need2",        "reward1",
         "reward2",     "nextNewsId",  "weatherProba", "count",        "reward",     "conflictId",   "isEndGuideStage",
         "hiddenInfluence", "cost",    "emojiIconList", "influenceRate", "like"};
-    for (const auto& [table, fields] : RowClasses())
+    for (const auto& [table, fields] : content.RowClasses())
         for (const Row& row : content.Rows(table))
             for (const std::string& field : fields) {
                 const bool prose = !grammar.count(field) && !(table == "GameModelSetting" && field == "influenceDes");
@@ -991,7 +1019,7 @@ void CheckGlyphs(const Content& content, Report& report) {
             }
         }
     };
-    for (const auto& [table, fields] : RowClasses())
+    for (const auto& [table, fields] : content.RowClasses())
         for (const Row& row : content.Rows(table))
             for (const auto& [field, value] : row) scan(table, F(row, "id"), field, value);
     if (content.OnlineRecord().is_object())
@@ -1009,11 +1037,11 @@ const std::vector<Rule>& Rules() {
     static const std::vector<Rule> rules = {
         {"Shape", "every table is an array of rows whose values are strings and whose fields are the row class's",
          [](const Content& content, Report& report) {
-             for (const auto& [where, problem] : content.LoadBreaches()) report.Add(where, "-", problem);
+             for (const auto& breach : content.LoadBreaches()) report.Add(breach.table, breach.row, breach.problem);
          }},
         {"UniqueIds", "every row has an integer id that no other row of its table has",
          [](const Content& content, Report& report) {
-             for (const auto& [table, fields] : RowClasses()) {
+             for (const auto& [table, fields] : content.RowClasses()) {
                  std::set<long> seen;
                  for (const Row& row : content.Rows(table))
                      if (!Int(F(row, "id")) || !seen.insert(IdOf(row)).second) report.Add(table, row, "a unique integer id");
