@@ -5,6 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
 #include "game/data/BootPicture.h"
+#include "game/data/GameManager.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ void GameScenes::Register(eng::SceneManager& scenes) {
     scenes.RegisterScene(kBoot, [](eng::Scene& scene) {
         BuildLayers(scene);
         eng::Node::FindInScene("Canvas/BackPanel")->AddComponent<BootPicture>();
+        eng::Node::Create("GameManager")->AddComponent<GameManager>();  // starts the game
     });
     scenes.RegisterScene(kMain, [](eng::Scene& scene) { BuildLayers(scene); });
 }

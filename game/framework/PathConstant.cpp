@@ -1,5 +1,7 @@
 #include "game/framework/PathConstant.h"
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
 
 std::string PathConstant::GetUIPicPath(std::string_view panelName) {
@@ -15,4 +17,24 @@ std::string PathConstant::GetPanelPath(std::string_view name) {
 
 std::string PathConstant::GetAudioPath(AudioClipName clip) {
     return std::string(AudioClipPath) + "/" + EnumName(clip);
+}
+
+std::string PathConstant::GetFileInStreamPath(std::string_view file) {
+    return eng::Application::StreamingAssetsPath() + "/" + std::string(file);
+}
+
+std::string PathConstant::GetVersionPersistentPath() { return eng::Application::PersistentDataPath() + "/theVersion.txt"; }
+
+std::string PathConstant::GetVersionStreamPath() { return GetFileInStreamPath("theVersion.txt"); }
+
+std::string PathConstant::GetAssetBundleFilePath(std::string_view file) {
+    return eng::Application::PersistentDataPath() + "/AB/" + std::string(file);
+}
+
+std::string PathConstant::SaveFolder() {
+    const std::string folder = eng::Application::PersistentDataPath() + "/Archives";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) eng::Log::Error("无法创建存档文件夹{}：{}", folder, ec.message());
+    return folder;
 }

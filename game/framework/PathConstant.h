@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/platform/Application.h"
 #include "game/framework/AudioClipName.h"
 
 // Fixed folder, bundle and scene-object names and the path builders. "persistent" is the
@@ -34,4 +35,21 @@ public:
     static std::string GetPanelPath(std::string_view name);
     // "Audio/" + the clip's name.
     static std::string GetAudioPath(AudioClipName clip);
+
+    // streaming + "/" + file
+    static std::string GetFileInStreamPath(std::string_view file);
+    // persistent + "/theVersion.txt" and streaming + "/theVersion.txt"
+    static std::string GetVersionPersistentPath();
+    static std::string GetVersionStreamPath();
+    // persistent + "/AB/" + file
+    static std::string GetAssetBundleFilePath(std::string_view file);
+    // persistent + "/Archives/" + the save message's name (without its package), the folder
+    // created when missing: Archives/SaveData for the root message SaveData.
+    template <typename T>
+    static std::string GetProtobufSaveDataPath() {
+        return SaveFolder() + "/" + std::string(T::descriptor()->name());
+    }
+
+private:
+    static std::string SaveFolder();
 };

@@ -1,0 +1,91 @@
+#include "game/data/GameManager.h"
+
+#include <string>
+
+#include "engine/core/Args.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "game/data/DataManager.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/GameSettings.h"
+#include "game/framework/StreamingFilesCopy.h"
+
+namespace {
+
+constexpr int kFrameRate = 60;
+constexpr const char* kBootCaption = "司机正在使用缺德地图导航....";
+
+}  // namespace
+
+GameManager* GameManager::Instance() { return instance.Get(); }
+
+void GameManager::Awake() {
+    if (instance.Get()) return;  // the first scene is loaded once; a second object stays idle
+    ReadSettings();
+    TakeSettings();
+    instance = this;
+    if (isCloseDebug) eng::Log::SetEnabled(false);
+    eng::Node::DontDestroyOnLoad(GetNode());
+    eng::Application::OnPause().Add(eng::Delegate<void(bool)>::Bind(this, &GameManager::OnApplicationPause));
+    eng::Application::OnQuit().Add(eng::Delegate<void()>::Bind(this, &GameManager::OnApplicationQuit));
+}
+
+void GameManager::ReadSettings() {
+    if (eng::Application::PersistentDataPath().empty()) {
+        eng::Log::Error("没有可写的数据文件夹，使用默认设置");
+        return;
+    }
+    GameSettings::Load(eng::Application::PersistentDataPath() + "/" + GameSettings::kFileName);
+}
+
+void GameManager::TakeSettings() {
+    isCloseDebug = GameSettings::GetBool("/startup/isCloseDebug");
+    isOpenAD = GameSettings::GetBool("/startup/isOpenAD");
+    isOpenTapTapLogin = GameSettings::GetBool("/startup/isOpenTapTapLogin");
+    isTestShareGame = GameSettings::GetBool("/startup/isTestShareGame");
+    gameChannel = static_cast<GameChannel>(GameSettings::GetInt("/startup/gameChannel"));
+    isRatherWidth = GameSettings::GetBool("/startup/isRatherWidth");
+}
+
+void GameManager::Start() {
+    if (instance.Get() != this) return;
+    eng::Application::SetTargetFrameRate(kFrameRate);
+    StartGame();
+}
+
+void GameManager::OnDestroy() {
+    if (instance.Get() != this) return;
+    eng::Application::OnPause().Remove(eng::Delegate<void(bool)>::Bind(this, &GameManager::OnApplicationPause));
+    eng::Application::OnQuit().Remove(eng::Delegate<void()>::Bind(this, &GameManager::OnApplicationQuit));
+}
+
+void GameManager::StartGame() {
+    eng::Application::SetTargetFrameRate(kFrameRate);
+    state = GameState::Loading;
+    if (openBootScreen) openBootScreen();
+    StartRoutine(CopyFromStreamToPersist(eng::Delegate<void()>::Bind(this, &GameManager::isReady)));
+}
+
+eng::Routine GameManager::CopyFromStreamToPersist(std::function<void()> callBack) {
+    StreamingFilesCopy::Run();
+    if (callBack) callBack();
+    co_return;
+}
+
+void GameManager::isReady() {
+    state = GameState::Playing;
+    eng::Log::Info("游戏初始化完成");
+    EventCenter::Call(EventDef::SceneLoadingProcess, eng::Args{0.0f, std::string(kBootCaption)});
+    if (openStartCoroutine) openStartCoroutine();
+}
+
+void GameManager::OnApplicationPause(bool paused) {
+    isPause = paused;
+    if (paused) DataManager::Instance().SaveData();  // writes only once a save is installed
+}
+
+void GameManager::OnApplicationQuit() {
+    if (isPause) return;
+    eng::Log::Info("游戏退出");
+    DataManager::Instance().SaveData();
+}

@@ -1,0 +1,167 @@
+#include "game/data/GameManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "game/data/DataManager.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/PathConstant.h"
+#include "game/framework/SettingConstant.h"
+#include "support/HeadlessEngine.h"
+#include "support/TestPaths.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class GameManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Write(streaming / "theVersion.txt", "res/DataTable/TipsSetting.json:abc\n");
+        Write(streaming / "res/DataTable/TipsSetting.json", "[]");
+        std::string error;
+        ASSERT_TRUE(eng::Application::SetFolders(streaming.string(), persistent.string(), &error)) << error;
+        eng::Application::SetTargetFrameRate(30);
+    }
+    void TearDown() override {
+        EventCenter::RemoveAllListener(EventDef::SceneLoadingProcess);
+        eng::Log::SetEnabled(true);
+    }
+
+    // The first scene's start-up object, woken now and started in the first frame.
+    GameManager* StartUp() {
+        GameManager* manager = eng::Node::Create("GameManager")->AddComponent<GameManager>();
+        manager->openStartCoroutine = [this] { ++handOvers; };
+        return manager;
+    }
+
+    testsupport::TempDir root;
+    fs::path streaming = root / "assets";
+    fs::path persistent = root / "data";
+    testsupport::HeadlessEngine engine;
+    int handOvers = 0;
+};
+
+}  // namespace
+
+TEST_F(GameManagerTest, StartsTheGame) {
+    float progress = -1;
+    std::string caption;
+    EventCenter::AddListener(EventDef::SceneLoadingProcess, [&](const eng::Args& args) {
+        progress = eng::Arg<float>(args, 0, "test");
+        caption = eng::Arg<std::string>(args, 1, "test");
+    });
+    eng::Log::Capture log;
+    GameManager* manager = StartUp();
+    EXPECT_EQ(GameManager::Instance(), manager);
+    EXPECT_EQ(manager->GetNode()->GetScene(), &engine->Scenes().PersistentScene());
+    EXPECT_EQ(manager->state, GameState::None);
+
+    engine.Step();
+    EXPECT_EQ(eng::Application::TargetFrameRate(), 60);
+    EXPECT_EQ(manager->state, GameState::Playing);
+    EXPECT_TRUE(fs::exists(persistent / "res/DataTable/TipsSetting.json"));
+    EXPECT_TRUE(log.Contains("所有文件加载成功！"));
+    EXPECT_TRUE(log.Contains("游戏初始化完成"));
+    EXPECT_EQ(progress, 0.0f);
+    EXPECT_EQ(caption, "司机正在使用缺德地图导航....");
+    EXPECT_EQ(handOvers, 1);
+
+    // A second start-up object stays idle.
+    GameManager* second = StartUp();
+    engine.Step();
+    EXPECT_EQ(GameManager::Instance(), manager);
+    EXPECT_EQ(second->state, GameState::None);
+    EXPECT_EQ(handOvers, 1);
+}
+
+TEST_F(GameManagerTest, SettingsFileWrittenWithDefaultsAndRead) {
+    GameManager* manager = StartUp();
+    const fs::path file = persistent / "settings.json";
+    ASSERT_TRUE(fs::exists(file));
+    EXPECT_EQ(fs::status(file).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+    EXPECT_FALSE(manager->isCloseDebug);
+    EXPECT_TRUE(manager->isOpenAD);
+    nlohmann::json written = nlohmann::json::parse(std::ifstream(file));
+    EXPECT_EQ(written["cloud"]["clientID"], "");
+    EXPECT_TRUE(written["adScenarios"].contains("DoubleCard"));
+    EXPECT_FALSE(written["adScenarios"].contains("None"));
+}
+
+TEST_F(GameManagerTest, SwitchesComeFromTheSettingsFile) {
+    // Keys the file lacks are added with their defaults; its own values and extra keys stay.
+    Write(persistent / "settings.json",
+          R"({"startup": {"isCloseDebug": true, "isOpenAD": "yes"}, "cloud": {"clientID": "abc123"},
+              "adScenarios": {"Mouse": "0123456789abcd"}, "extra": 1})");
+    GameManager* manager = StartUp();
+    EXPECT_TRUE(manager->isCloseDebug);
+    EXPECT_FALSE(eng::Log::Enabled());
+    eng::Log::SetEnabled(true);
+    EXPECT_TRUE(manager->isOpenAD);  // a mistyped value gives the default
+    EXPECT_EQ(PathConstant::clientID, "abc123");
+    EXPECT_EQ(*SettingConstant::adScenarioDic.Find(ADRewardType::Mouse), "0123456789abcd");
+    nlohmann::json written = nlohmann::json::parse(std::ifstream(persistent / "settings.json"));
+    EXPECT_EQ(written["extra"], 1);
+    EXPECT_EQ(written["startup"]["isOpenTapTapLogin"], true);
+    EXPECT_EQ(written["startup"]["isOpenAD"], "yes");
+}
+
+TEST_F(GameManagerTest, UnreadableSettingsFileIsKept) {
+    Write(persistent / "settings.json", "{not json");
+    eng::Log::Capture log;
+    GameManager* manager = StartUp();
+    EXPECT_TRUE(manager->isOpenAD);
+    EXPECT_TRUE(log.Contains("设置文件无法读取"));
+    std::ifstream in(persistent / "settings.json");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{not json");
+}
+
+TEST_F(GameManagerTest, PauseAndQuitSaveTheInstalledGame) {
+    StartUp();
+    engine.Step();
+    const fs::path save = persistent / "Archives/SaveData";
+    struct Case {
+        const char* what;
+        std::vector<const char*> steps;  // "pause", "resume", "quit"
+        int writes;
+    };
+    const Case cases[] = {
+        {"pause", {"pause"}, 1},
+        {"quit", {"quit"}, 1},
+        {"quit while paused", {"pause", "quit"}, 1},
+        {"quit after a pause and a resume", {"pause", "resume", "quit"}, 2},
+        {"resume alone", {"resume"}, 0},
+    };
+    eng::Application::NotifyPause(true);  // before a save is installed: nothing is written
+    eng::Application::NotifyPause(false);
+    EXPECT_FALSE(fs::exists(save));
+
+    DataManager::Instance().SetSaveData(std::make_unique<ProtoBuf::SaveData>());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int writes = 0;
+        for (const char* step : c.steps) {
+            fs::remove(save);
+            const std::string s = step;
+            if (s == "pause") eng::Application::NotifyPause(true);
+            if (s == "resume") eng::Application::NotifyPause(false);
+            if (s == "quit") eng::Application::NotifyQuit();
+            writes += fs::exists(save);
+        }
+        EXPECT_EQ(writes, c.writes);
+        eng::Application::NotifyPause(false);
+    }
+}
