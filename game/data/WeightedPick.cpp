@@ -1,10 +1,14 @@
 #include "game/data/WeightedPick.h"
 
 std::optional<size_t> WeightedPick::ByShares(std::span<const float> weights, float total, float r, Walk walk) {
-    if (total == 0.f) return std::nullopt;
     float share = 0.f;
     for (size_t step = 0; step < weights.size(); ++step) {
         const size_t index = walk == Walk::FirstToLast ? step : weights.size() - 1 - step;
+        // Over a total of 0 a positive weight (a trader's bonus) is an unbounded share.
+        if (total == 0.f) {
+            if (weights[index] > 0.f) return index;
+            continue;
+        }
         share += weights[index] / total;
         if (r <= share) return index;
     }

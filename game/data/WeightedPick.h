@@ -4,8 +4,8 @@
 #include <span>
 
 // The walks of the weighted picks over table rows. Each takes the draw r and gives the index of
-// the picked entry, or nothing when no entry reaches r. A total of 0 gives no pick: the shares
-// are undefined then, and nothing must be picked from them.
+// the picked entry, or nothing when no entry reaches r. Over a total of 0 the shares of zero
+// weights are undefined and never picked; ByShares then takes the first positive weight.
 class WeightedPick {
 public:
     enum class Walk { FirstToLast, LastToFirst };

@@ -52,9 +52,12 @@ TEST_F(TableQueriesTest, TraderPick) {
          R"([{"id":"102","showUpScore":"0","proba":"1"},{"id":"103","showUpScore":"0","proba":"1"}])",
          0, 5, 1, {0.5f, 0.51f}, {"102", "103"}},
         {"no candidate at this score", R"([{"id":"1","showUpScore":"50","proba":"1"}])", 10, 0, 0, {0.f}, {""}},
-        {"a zero total picks nothing, bonus or not",
+        {"a zero total picks nothing without a bonus",
          R"([{"id":"101","showUpScore":"0","proba":"0"},{"id":"102","showUpScore":"0","proba":""}])",
-         0, 1, 0, {0.f, 1.f}, {"", ""}},
+         0, 0, 0, {0.f, 1.f}, {"", ""}},
+        {"a positive bonus over a zero total picks that trader",
+         R"([{"id":"102","showUpScore":"0","proba":"0"},{"id":"101","showUpScore":"0","proba":"0"}])",
+         0, 1, 0, {0.f, 1.f}, {"101", "101"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
