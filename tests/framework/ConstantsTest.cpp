@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "game/framework/PathConstant.h"
 #include "game/framework/SettingConstant.h"
+#include "proto/SaveData.pb.h"
+#include "support/TestPaths.h"
 
 TEST(PathConstant, PanelPathFilesByClassName) {
     struct Case {
@@ -56,4 +61,18 @@ TEST(SettingConstant, OnlineSettingsStartAtTheirDefaults) {
     EXPECT_EQ(SettingConstant::DefaultSelectModel, 0);
     EXPECT_EQ(SettingConstant::ToponWeight, 0.5f);
     EXPECT_TRUE(SettingConstant::NewMousePanelDic.empty());
+}
+
+TEST(PathConstant, FolderPathsJoinTheApplicationFolders) {
+    testsupport::TempDir root;
+    std::string error;
+    ASSERT_TRUE(eng::Application::SetFolders(root.Path().string(), (root / "data").string(), &error)) << error;
+    const std::string data = (root / "data").string();
+    EXPECT_EQ(PathConstant::GetVersionStreamPath(), root.Path().string() + "/theVersion.txt");
+    EXPECT_EQ(PathConstant::GetVersionPersistentPath(), data + "/theVersion.txt");
+    EXPECT_EQ(PathConstant::GetFileInStreamPath("res/DataTable/ItemSetting.json"),
+              root.Path().string() + "/res/DataTable/ItemSetting.json");
+    EXPECT_EQ(PathConstant::GetAssetBundleFilePath("music.ab"), data + "/AB/music.ab");
+    EXPECT_EQ(PathConstant::GetProtobufSaveDataPath<ProtoBuf::SaveData>(), data + "/Archives/SaveData");
+    EXPECT_TRUE(std::filesystem::is_directory(data + "/Archives"));
 }
