@@ -56,6 +56,8 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void Render(RenderContext&) {}
+    // Where the component is drawn among the others: lower keys first, equal keys in tree order.
+    virtual int64_t DrawOrderKey() const { return 0; }
 
 private:
     friend class Node;

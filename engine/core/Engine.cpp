@@ -195,7 +195,12 @@ void Engine::RenderFrame() {
     const float w = static_cast<float>(options_.canvasWidth), h = static_cast<float>(options_.canvasHeight);
     RenderContext ctx{renderer, camera ? camera->Transform().Position() : Vec3{},
                       camera ? camera->PixelsPerUnit() : h / 10.f, w, h};
-    ForEachActiveComponent([&ctx](Component& c) { c.Render(ctx); });
+    // Tree order, then stably by draw-order key (canvases sort their widgets this way).
+    std::vector<std::pair<int64_t, CompRef<Component>>> drawn;
+    ForEachActiveComponent([&drawn](Component& c) { drawn.emplace_back(c.DrawOrderKey(), &c); });
+    std::stable_sort(drawn.begin(), drawn.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& entry : drawn)
+        if (Component* c = entry.second.Get(); c && c->IsActiveAndEnabled()) c->Render(ctx);
     RunPhase(FramePhase::Render);
     renderer.Present();
     dirty_ = false;

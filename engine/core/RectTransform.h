@@ -25,6 +25,7 @@ public:
     RectTransform(const RectTransform&) = delete;
     RectTransform& operator=(const RectTransform&) = delete;
     void CopyFrom(const RectTransform& other);
+    Node* Owner() const { return owner_; }
 
     Vec2 AnchorMin() const { return anchorMin_; }
     Vec2 AnchorMax() const { return anchorMax_; }

@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+
+namespace eng {
+
+// A drawing surface for widgets. A root canvas (no canvas above it) or one that overrides the
+// sorting decides where its widgets are drawn among the others: by sorting layer, then by
+// order, then in tree order. A nested canvas that does not override sorting draws with its
+// parent. Widgets outside any canvas draw with the default layer, order 0.
+class Canvas : public Component {
+    ENG_COMPONENT(Canvas)
+public:
+    bool overrideSorting = false;
+    int sortingOrder = 0;
+
+    const std::string& SortingLayerName() const { return sortingLayerName_; }
+    // An unknown layer name is logged once and sorts as "Default".
+    void SetSortingLayerName(std::string name);
+    void SetOverrideSorting(bool value);
+    void SetSortingOrder(int order);
+
+    // The sorting layers from back to front ("Default", "Front" unless set otherwise).
+    static void SetSortingLayers(std::vector<std::string> names);
+    static int SortingLayerIndex(const std::string& name);
+
+    // The canvas that decides how `node` sorts (nullptr: none above it).
+    static const Canvas* SortingCanvas(const Node* node);
+    // The key the widgets of `node` draw with: back to front.
+    static int64_t SortingKey(const Node* node);
+    // The nearest active, enabled canvas on `node` or above it.
+    static const Canvas* Nearest(const Node* node);
+
+private:
+    std::string sortingLayerName_ = "Default";
+};
+
+}  // namespace eng

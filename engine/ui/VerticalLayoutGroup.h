@@ -1,0 +1,12 @@
+#pragma once
+#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+
+namespace eng {
+
+class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
+    ENG_COMPONENT(VerticalLayoutGroup)
+public:
+    VerticalLayoutGroup() : HorizontalOrVerticalLayoutGroup(true) {}
+};
+
+}  // namespace eng
