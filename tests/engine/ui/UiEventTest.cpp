@@ -179,16 +179,15 @@ TEST_F(UiEvents, AClickSurvivesListenersRemovingThemselvesAndOthers) {
     node->AddComponent<eng::Image>();
     auto* button = node->AddComponent<eng::Button>();
     using Handler = eng::Signal<>::Handler;
-    auto second = std::make_shared<Handler>();
-    auto first = std::make_shared<Handler>();
-    *first = Handler([this, button, first, second] {
+    Handler first, second;
+    first = Handler([this, button, &first, &second] {
         events.push_back("first");
-        button->onClick.Remove(*first);
-        button->onClick.Remove(*second);
+        button->onClick.Remove(first);
+        button->onClick.Remove(second);
     });
-    *second = Handler([this] { events.push_back("second"); });
-    button->onClick.Add(*first);
-    button->onClick.Add(*second);
+    second = Handler([this] { events.push_back("second"); });
+    button->onClick.Add(first);
+    button->onClick.Add(second);
     button->onClick.Add(Handler([this] { events.push_back("third"); }));
     Tap(0, 0);
     Tap(0, 0);
