@@ -617,6 +617,28 @@ void CheckGuides(const Content& content, Report& report) {
     }
 }
 
+// A step only shows once something puts it into the ongoing state: a dialogue that closes, a plot
+// that closes, or the step before it in its chain.
+void CheckGuideStarters(const Content& content, Report& report) {
+    std::set<std::string> started;
+    for (const Row& row : content.Rows("DialogueSetting")) started.insert(F(row, "guideCallbackId"));
+    for (const Row& row : content.Rows("PlotSetting")) started.insert(F(row, "unlock"));
+    for (const Row& row : content.Rows("GuideSetting")) started.insert(F(row, "nextGuideId"));
+    for (const Row& row : content.Rows("GuideSetting"))
+        if (!started.count(F(row, "id"))) report.Add("GuideSetting", row, "no dialogue, plot or earlier step starts it");
+}
+
+// The first run starts without the comic's money, and its tutorial asks for a ten-draw after the
+// role sheet has paid one day's income.
+void CheckTutorialDraw(const Content& content, Report& report) {
+    auto value = [&](long id) {
+        const Row* row = content.Find("RoleHiddenValueSetting", id);
+        return row ? Num(*row, "hiddenValue") : std::nan("");
+    };
+    if (!(std::trunc(value(923)) + std::trunc(value(924)) >= 10 * std::trunc(value(948))))
+        report.Add("RoleHiddenValueSetting", "923", "the start money and one day's income pay the tutorial's ten-draw");
+}
+
 void CheckDialogues(const Content& content, Report& report) {
     const std::string table = "DialogueSetting";
     for (const Row& row : content.Rows(table)) {
@@ -1062,6 +1084,8 @@ const std::vector<Rule>& Rules() {
         {"Characters", "the role and the five characters, the warden due on Sunday", CheckCharacters},
         {"Shots", "every character's lines, highest favour first, ending unconditionally", CheckShots},
         {"Plots", "talk, first-appearance and storyline plots with the plot grammar", CheckPlots},
+        {"GuideStarters", "every tutorial step is started by a dialogue, a plot or the step before it", CheckGuideStarters},
+        {"TutorialDraw", "the first run can pay the tutorial's ten-draw", CheckTutorialDraw},
         {"DialogueIds", "DialogueSetting holds the dialogues 10001 to 10006", IdsFromTo("DialogueSetting", 10001, 10006)},
         {"Dialogues", "dialogues name tutorial steps and follow the dialogue grammar", CheckDialogues},
         {"GuideIds", "GuideSetting holds every tutorial step 10001 to 10018", IdsFromTo("GuideSetting", 10001, 10018)},
