@@ -25,7 +25,7 @@ void Slider::SetRange(float min, float max) {
 
 void Slider::SetValue(float value, bool notify) {
     float v = std::isnan(value) ? min_ : std::clamp(value, min_, max_);
-    if (wholeNumbers) v = std::round(v);
+    if (wholeNumbers) v = std::nearbyint(v);
     if (v == value_) return ShowValue();
     value_ = v;
     ShowValue();
