@@ -79,25 +79,18 @@ void RoutineScheduler::Resume(Entry& e) {
     current_ = outer;
 }
 
-void RoutineScheduler::Tick() {
+void RoutineScheduler::Tick() { Walk(false); }
+
+void RoutineScheduler::TickEndOfFrame() { Walk(true); }
+
+void RoutineScheduler::Walk(bool endOfFrame) {
     // Routines started during the walk wait for the next one.
     const size_t n = entries_.size();
     for (size_t i = 0; i < n && i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
         if (e.stopped) continue;
         if (OwnerGone(e)) e.stopped = true;
-        else if (WaitOver(e, false)) Resume(e);
-    }
-    Sweep();
-}
-
-void RoutineScheduler::TickEndOfFrame() {
-    const size_t n = entries_.size();
-    for (size_t i = 0; i < n && i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (e.stopped) continue;
-        if (OwnerGone(e)) e.stopped = true;
-        else if (WaitOver(e, true)) Resume(e);
+        else if (WaitOver(e, endOfFrame)) Resume(e);
     }
     Sweep();
 }

@@ -46,6 +46,7 @@ private:
     bool OwnerGone(const Entry& e) const;
     bool WaitOver(const Entry& e, bool endOfFrame) const;
     void Resume(Entry& e);
+    void Walk(bool endOfFrame);
     void Sweep();
 
     std::vector<std::unique_ptr<Entry>> entries_;
