@@ -29,8 +29,9 @@ void LocalHttpServer::Start() {
     // The library listens with a backlog of 5; a test that starts a dozen requests at once would
     // see connections dropped and retried a second later, so the queue is made longer.
     ::listen(listening, SOMAXCONN);
-    // The socket already listens, so requests made before the thread runs simply queue.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // The library's stop does nothing until its loop runs, so Stop could otherwise miss it.
+    while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void LocalHttpServer::Stop() {
