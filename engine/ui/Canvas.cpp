@@ -44,7 +44,7 @@ void Canvas::SetSortingOrder(int order) {
 
 const Canvas* Canvas::Nearest(const Node* node) {
     for (const Node* n = node; n; n = n->Parent())
-        if (const Canvas* c = n->GetComponent<Canvas>(); c && c->Enabled()) return c;
+        if (const Canvas* c = EnabledOn<Canvas>(*n)) return c;
     return nullptr;
 }
 

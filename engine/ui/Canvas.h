@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/Node.h"
 
 namespace eng {
 
@@ -37,5 +37,14 @@ public:
 private:
     std::string sortingLayerName_ = "Default";
 };
+
+// The first enabled component of type T on the node (a disabled canvas or raycaster counts
+// as removed, and one may be added again beside it).
+template <typename T>
+const T* EnabledOn(const Node& node) {
+    for (const auto& c : node.Components())
+        if (const auto* t = dynamic_cast<const T*>(c.get()); t && t->Enabled()) return t;
+    return nullptr;
+}
 
 }  // namespace eng

@@ -86,7 +86,7 @@ bool Graphic::ContainsScreenPoint(Vec2 screen) const {
 bool Graphic::CatchesPointer() const {
     if (!raycastTarget || !CanvasGroup::RaycastsAllowedAt(GetNode())) return false;
     const Canvas* canvas = Canvas::Nearest(GetNode());
-    return !canvas || canvas->GetComponent<GraphicRaycaster>() != nullptr;
+    return !canvas || EnabledOn<GraphicRaycaster>(*canvas->GetNode()) != nullptr;
 }
 
 std::vector<Graphic*> Graphic::InDrawOrder() {

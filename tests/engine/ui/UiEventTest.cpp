@@ -91,6 +91,14 @@ TEST_F(UiEvents, WhatKeepsAWidgetFromThePointer) {
              f->AddComponent<eng::GraphicRaycaster>();
          },
          "front"},
+        {"own canvas whose raycaster was taken off again",
+         [](Node* f) {
+             f->AddComponent<eng::Canvas>();
+             f->AddComponent<eng::GraphicRaycaster>()->SetEnabled(false);
+         },
+         "back"},
+        {"canvas taken off again: the outer canvas's rule holds",
+         [](Node* f) { f->AddComponent<eng::Canvas>()->SetEnabled(false); }, "front"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
