@@ -31,10 +31,10 @@ std::string PathConstant::GetAssetBundleFilePath(std::string_view file) {
     return eng::Application::PersistentDataPath() + "/AB/" + std::string(file);
 }
 
-std::string PathConstant::SaveFolder() {
-    const std::string folder = eng::Application::PersistentDataPath() + "/Archives";
+std::string PathConstant::EnsureFolder(std::string_view folder) {
+    const std::string path = eng::Application::PersistentDataPath() + std::string(folder);
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) eng::Log::Error("无法创建存档文件夹{}：{}", folder, ec.message());
-    return folder;
+    std::filesystem::create_directories(path, ec);
+    if (ec) eng::Log::Error("无法创建文件夹{}：{}", path, ec.message());
+    return path;
 }

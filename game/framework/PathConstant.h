@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/framework/AudioClipName.h"
 
@@ -47,9 +48,17 @@ public:
     // created when missing: Archives/SaveData for the root message SaveData.
     template <typename T>
     static std::string GetProtobufSaveDataPath() {
-        return SaveFolder() + "/" + std::string(T::descriptor()->name());
+        return EnsureFolder("/Archives") + "/" + std::string(T::descriptor()->name());
+    }
+    // persistent + "/res/DataTable/" + the row type's table name + ".json", the folder created
+    // when missing; logs the name.
+    template <typename T>
+    static std::string GetJsonSaveDataPath() {
+        eng::Log::Info("{}", T::TableName);
+        return EnsureFolder("/res/DataTable") + "/" + std::string(T::TableName) + ".json";
     }
 
 private:
-    static std::string SaveFolder();
+    // persistent + `folder`, created when missing.
+    static std::string EnsureFolder(std::string_view folder);
 };

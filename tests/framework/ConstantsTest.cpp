@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "game/data/setting/ItemSetting.h"
 #include "game/framework/PathConstant.h"
 #include "game/framework/SettingConstant.h"
 #include "proto/SaveData.pb.h"
@@ -75,4 +76,6 @@ TEST(PathConstant, FolderPathsJoinTheApplicationFolders) {
     EXPECT_EQ(PathConstant::GetAssetBundleFilePath("music.ab"), data + "/AB/music.ab");
     EXPECT_EQ(PathConstant::GetProtobufSaveDataPath<ProtoBuf::SaveData>(), data + "/Archives/SaveData");
     EXPECT_TRUE(std::filesystem::is_directory(data + "/Archives"));
+    EXPECT_EQ(PathConstant::GetJsonSaveDataPath<ItemSetting>(), data + "/res/DataTable/ItemSetting.json");
+    EXPECT_TRUE(std::filesystem::is_directory(data + "/res/DataTable"));
 }
