@@ -29,16 +29,20 @@ int Canvas::SortingLayerIndex(const std::string& name) {
 void Canvas::SetSortingLayerName(std::string name) {
     SortingLayerIndex(name);  // reports an unknown name now rather than at draw time
     sortingLayerName_ = std::move(name);
-    if (GetNode()) GetNode()->MarkChanged();
+    Changed();
 }
 
 void Canvas::SetOverrideSorting(bool value) {
-    overrideSorting = value;
-    if (GetNode()) GetNode()->MarkChanged();
+    overrideSorting_ = value;
+    Changed();
 }
 
 void Canvas::SetSortingOrder(int order) {
-    sortingOrder = order;
+    sortingOrder_ = order;
+    Changed();
+}
+
+void Canvas::Changed() const {
     if (GetNode()) GetNode()->MarkChanged();
 }
 
@@ -52,7 +56,7 @@ const Canvas* Canvas::SortingCanvas(const Node* node) {
     const Canvas* found = nullptr;
     for (const Canvas* c = Nearest(node); c; c = Nearest(c->GetNode()->Parent())) {
         found = c;
-        if (c->overrideSorting) break;
+        if (c->overrideSorting_) break;
     }
     return found;
 }
@@ -61,7 +65,7 @@ int64_t Canvas::SortingKey(const Node* node) {
     const Canvas* canvas = SortingCanvas(node);
     if (!canvas) return 0;
     const int64_t layer = SortingLayerIndex(canvas->sortingLayerName_);
-    return layer * (int64_t{1} << 33) + canvas->sortingOrder;
+    return layer * (int64_t{1} << 33) + canvas->sortingOrder_;
 }
 
 }  // namespace eng

@@ -14,9 +14,8 @@ namespace eng {
 class Canvas : public Component {
     ENG_COMPONENT(Canvas)
 public:
-    bool overrideSorting = false;
-    int sortingOrder = 0;
-
+    bool OverrideSorting() const { return overrideSorting_; }
+    int SortingOrder() const { return sortingOrder_; }
     const std::string& SortingLayerName() const { return sortingLayerName_; }
     // An unknown layer name is logged once and sorts as "Default".
     void SetSortingLayerName(std::string name);
@@ -35,6 +34,10 @@ public:
     static const Canvas* Nearest(const Node* node);
 
 private:
+    void Changed() const;
+
+    bool overrideSorting_ = false;
+    int sortingOrder_ = 0;
     std::string sortingLayerName_ = "Default";
 };
 

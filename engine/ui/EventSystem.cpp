@@ -97,17 +97,18 @@ void EventSystem::ProcessEvents() {
     }
 }
 
+// Handlers may destroy objects at once, so every object is looked up again through its
+// handle after a handler ran.
 void EventSystem::Press(Vec2 position) {
     if (pressed_) Release(data_.position);  // a lost release ends the earlier press first
-    Node* target = ObjectAt(position);
     data_ = {};
     data_.position = data_.pressPosition = position;
-    data_.pointerCurrentRaycast = NodeRef(target);
-    Hover(target);
-    Node* press = ReceiverNode<IPointerDownHandler>(target);
-    Send<IPointerDownHandler>(press, [this](IPointerDownHandler& r) { r.OnPointerDown(data_); });
-    if (!press) press = ReceiverNode<IPointerClickHandler>(target);
-    data_.pointerPress = NodeRef(press);
+    data_.pointerCurrentRaycast = NodeRef(ObjectAt(position));
+    Hover(data_.pointerCurrentRaycast.Get());
+    const NodeRef press(ReceiverNode<IPointerDownHandler>(data_.ObjectUnderPointer()));
+    Send<IPointerDownHandler>(press.Get(), [this](IPointerDownHandler& r) { r.OnPointerDown(data_); });
+    Node* target = data_.ObjectUnderPointer();
+    data_.pointerPress = press ? press : NodeRef(ReceiverNode<IPointerClickHandler>(target));
     data_.pointerDrag = NodeRef(ReceiverNode<IDragHandler>(target));
     pressed_ = true;
     clickable_ = true;
@@ -116,37 +117,32 @@ void EventSystem::Press(Vec2 position) {
 void EventSystem::Move(Vec2 position) {
     data_.delta = position - data_.position;
     data_.position = position;
-    Node* target = ObjectAt(position);
-    data_.pointerCurrentRaycast = NodeRef(target);
-    Hover(target);
-    Node* drag = data_.pointerDrag.Get();
-    if (!pressed_ || !drag) return;
+    data_.pointerCurrentRaycast = NodeRef(ObjectAt(position));
+    Hover(data_.pointerCurrentRaycast.Get());
+    if (!pressed_ || !data_.pointerDrag) return;
     const Vec2 moved = position - data_.pressPosition;
     if (!data_.dragging && std::hypot(moved.x, moved.y) >= dragThreshold) {
         data_.dragging = true;
         clickable_ = false;
-        if (Node* press = data_.pointerPress.Get(); press && press != drag) {
-            Send<IPointerUpHandler>(press, [this](IPointerUpHandler& r) { r.OnPointerUp(data_); });
+        if (data_.pointerPress && data_.pointerPress != data_.pointerDrag) {
+            Send<IPointerUpHandler>(data_.pointerPress.Get(), [this](IPointerUpHandler& r) { r.OnPointerUp(data_); });
             data_.pointerPress = {};
         }
-        Send<IBeginDragHandler>(drag, [this](IBeginDragHandler& r) { r.OnBeginDrag(data_); });
+        Send<IBeginDragHandler>(data_.pointerDrag.Get(), [this](IBeginDragHandler& r) { r.OnBeginDrag(data_); });
     }
-    if (data_.dragging && (drag = data_.pointerDrag.Get()))
-        Send<IDragHandler>(drag, [this](IDragHandler& r) { r.OnDrag(data_); });
+    if (data_.dragging) Send<IDragHandler>(data_.pointerDrag.Get(), [this](IDragHandler& r) { r.OnDrag(data_); });
 }
 
 void EventSystem::Release(Vec2 position) {
     if (!pressed_) return Move(position);
     if (position != data_.position) Move(position);
-    Node* target = ObjectAt(position);
-    data_.pointerCurrentRaycast = NodeRef(target);
+    data_.pointerCurrentRaycast = NodeRef(ObjectAt(position));
     pressed_ = false;
+    Send<IPointerUpHandler>(data_.pointerPress.Get(), [this](IPointerUpHandler& r) { r.OnPointerUp(data_); });
     Node* press = data_.pointerPress.Get();
-    Send<IPointerUpHandler>(press, [this](IPointerUpHandler& r) { r.OnPointerUp(data_); });
-    if (clickable_ && press && press == ReceiverNode<IPointerClickHandler>(target))
+    if (clickable_ && press && press == ReceiverNode<IPointerClickHandler>(data_.ObjectUnderPointer()))
         Send<IPointerClickHandler>(press, [this](IPointerClickHandler& r) { r.OnPointerClick(data_); });
-    if (Node* drag = data_.pointerDrag.Get(); drag && data_.dragging)
-        Send<IEndDragHandler>(drag, [this](IEndDragHandler& r) { r.OnEndDrag(data_); });
+    if (data_.dragging) Send<IEndDragHandler>(data_.pointerDrag.Get(), [this](IEndDragHandler& r) { r.OnEndDrag(data_); });
     data_.dragging = false;
     data_.pointerPress = {};
     data_.pointerDrag = {};
@@ -156,10 +152,13 @@ void EventSystem::Hover(Node* target) {
     Node* old = hovered_.Get();
     if (old == target) return;
     hovered_ = NodeRef(target);
-    for (Node* n = old; n && !IsOnPath(n, target); n = n->Parent())
-        SendAll<IPointerExitHandler>(n, [this](IPointerExitHandler& r) { r.OnPointerExit(data_); });
-    for (Node* n = target; n && !IsOnPath(n, old); n = n->Parent())
-        SendAll<IPointerEnterHandler>(n, [this](IPointerEnterHandler& r) { r.OnPointerEnter(data_); });
+    std::vector<NodeRef> exits, enters;
+    for (Node* n = old; n && !IsOnPath(n, target); n = n->Parent()) exits.emplace_back(n);
+    for (Node* n = target; n && !IsOnPath(n, old); n = n->Parent()) enters.emplace_back(n);
+    for (const NodeRef& n : exits)
+        if (n) SendAll<IPointerExitHandler>(n.Get(), [this](IPointerExitHandler& r) { r.OnPointerExit(data_); });
+    for (const NodeRef& n : enters)
+        if (n) SendAll<IPointerEnterHandler>(n.Get(), [this](IPointerEnterHandler& r) { r.OnPointerEnter(data_); });
 }
 
 }  // namespace eng

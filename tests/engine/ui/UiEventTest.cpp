@@ -202,6 +202,37 @@ TEST_F(UiEvents, AClickSurvivesListenersRemovingThemselvesAndOthers) {
     EXPECT_EQ(events, (std::vector<std::string>{"first", "third", "third"}));
 }
 
+// Destroys its own object at once when pressed, or when clicked.
+class SelfDestroyer : public eng::Component, public eng::IPointerDownHandler, public eng::IPointerClickHandler {
+    ENG_COMPONENT(SelfDestroyer)
+public:
+    explicit SelfDestroyer(bool onDown) : onDown_(onDown) {}
+    void OnPointerDown(const PointerEventData&) override {
+        if (onDown_) Node::DestroyImmediate(GetNode());
+    }
+    void OnPointerClick(const PointerEventData&) override { Node::DestroyImmediate(GetNode()); }
+
+private:
+    bool onDown_;
+};
+
+TEST_F(UiEvents, HandlersMayDestroyTheirObjectsAtOnce) {
+    for (bool onDown : {true, false}) {
+        Node* outer = Target("outer", 0, 0, 400, 400);
+        Node* inner = Widget("inner", 0, 0, 100, 100, outer);
+        inner->AddComponent<eng::Image>();
+        inner->AddComponent<SelfDestroyer>(onDown);
+        auto& input = engine->GetInput();
+        input.PushMove(Screen(0, 0));
+        input.PushDown(Screen(0, 0));
+        input.PushMove(Screen(0, 5));  // the events after the one that destroyed it
+        input.PushUp(Screen(0, 5));
+        engine.Step();
+        EXPECT_EQ(outer->ChildCount(), 0u);
+        Node::DestroyImmediate(outer);
+    }
+}
+
 TEST_F(UiEvents, NonInteractableButtonsAndLockedGroupsDoNotClick) {
     Node* node = Widget("btn", 0, 0, 200, 100);
     node->AddComponent<eng::Image>();
