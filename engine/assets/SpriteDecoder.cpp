@@ -1,0 +1,61 @@
+#include "engine/assets/SpriteDecoder.h"
+
+#include <SDL2/SDL_image.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace eng {
+namespace {
+
+bool ReadNumbers(const nlohmann::json& doc, const char* key, size_t count, float* out) {
+    if (!doc.contains(key)) return true;
+    const auto& list = doc[key];
+    if (!list.is_array() || list.size() != count) return false;
+    for (size_t i = 0; i < count; ++i) {
+        if (!list[i].is_number()) return false;
+        out[i] = list[i].get<float>();
+    }
+    return true;
+}
+
+}  // namespace
+
+bool SpriteDecoder::ApplySide(Sprite& sprite, const std::string& side, const std::string& source) {
+    const auto doc = nlohmann::json::parse(side, nullptr, false);
+    float pivot[2] = {sprite.pivot.x, sprite.pivot.y};
+    float border[4] = {};
+    const Vec2 size = sprite.NativeSize();
+    const bool read = doc.is_object() && ReadNumbers(doc, "pivot", 2, pivot) && ReadNumbers(doc, "border", 4, border);
+    const bool fits = border[0] >= 0 && border[1] >= 0 && border[2] >= 0 && border[3] >= 0 &&
+                      border[0] + border[2] <= size.x && border[1] + border[3] <= size.y;
+    if (!read || !fits) {
+        Log::Error("the side file of the picture {} does not read (pivot [x, y], border [left, bottom, right, top] "
+                   "within the picture); it is ignored", source);
+        return false;
+    }
+    sprite.pivot = {pivot[0], pivot[1]};
+    sprite.border = {border[0], border[1], border[2], border[3]};
+    return true;
+}
+
+std::shared_ptr<const Sprite> SpriteDecoder::Decode(Renderer& renderer, const std::string& name, const std::string& source,
+                                                    std::span<const uint8_t> png, const std::optional<std::string>& side) {
+    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+    if (!surface) {
+        Log::Error("the picture {} does not decode: {}", source, IMG_GetError());
+        return nullptr;
+    }
+    auto texture = Texture::FromSurface(renderer, surface);
+    SDL_FreeSurface(surface);
+    if (!texture) return nullptr;
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = std::move(texture);
+    if (side) ApplySide(*sprite, *side, source);
+    return sprite;
+}
+
+}  // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace eng {
+
+class Renderer;
+
+// Turns PNG bytes and their optional side file into a sprite on a renderer. The side file is
+// JSON: {"pivot": [x, y], "border": [left, bottom, right, top]} (pivot as a fraction of the
+// picture, borders in texels); a side file that does not read is reported and left out.
+class SpriteDecoder {
+public:
+    // `name` becomes the sprite's name; `source` names the file in error lines. Null and one
+    // error line when the picture does not decode.
+    static std::shared_ptr<const Sprite> Decode(Renderer& renderer, const std::string& name, const std::string& source,
+                                                std::span<const uint8_t> png, const std::optional<std::string>& side);
+    // Applies a side file to a sprite; false with one error line when it does not read.
+    static bool ApplySide(Sprite& sprite, const std::string& side, const std::string& source);
+};
+
+}  // namespace eng
