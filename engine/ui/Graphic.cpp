@@ -17,6 +17,12 @@ namespace eng {
 
 bool GraphicQuad::Place(const Rect& part, Rect& dst, Vec2& pivot) const {
     dst = {box_.x + part.x * scale_.x, box_.y + part.y * scale_.y, part.w * scale_.x, part.h * scale_.y};
+    if (angle_ == 0) {
+        // Edges on whole pixels: pieces that share an edge (nine slices, runs of text) meet
+        // without a seam at any scale, and glyphs stay sharp.
+        const float left = std::round(dst.x), top = std::round(dst.y);
+        dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    }
     if (dst.w <= 0 || dst.h <= 0) return false;
     pivot = {(pivot_.x - dst.x) / dst.w, (pivot_.y - dst.y) / dst.h};
     return true;

@@ -66,6 +66,12 @@ TEST_F(UiDialogRender, ASampleDialogDrawsFrameTitleParagraphAndButtons) {
     const eng::Rect paragraphArea{540 - 360, 960 - 40 - 190, 720, 380};
     EXPECT_GT(CountPixels(pixels, kIcon, paragraphArea), 200u);
     EXPECT_GT(CountPixels(pixels, kWarm, paragraphArea), 20u);
+    // Shrunk (as while it opens), the nine slices still meet without seams.
+    dialog->Transform().SetLocalScale({0.6f, 0.6f});
+    engine->RenderFrame();
+    const auto shrunk = engine->GetRenderer().ReadPixels();
+    for (float x : {540.f - 108, 540.f + 108})
+        EXPECT_EQ(CountPixels(shrunk, 0xEFE6D2FFu, {x - 88, 960 + 150 - 31, 176, 62}), 0u) << "button at " << x;
 }
 
 }  // namespace

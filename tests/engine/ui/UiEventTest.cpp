@@ -217,11 +217,17 @@ private:
 };
 
 TEST_F(UiEvents, HandlersMayDestroyTheirObjectsAtOnce) {
-    for (bool onDown : {true, false}) {
+    enum class Kind { DownHandler, ClickHandler, ButtonListener };
+    for (Kind kind : {Kind::DownHandler, Kind::ClickHandler, Kind::ButtonListener}) {
         Node* outer = Target("outer", 0, 0, 400, 400);
         Node* inner = Widget("inner", 0, 0, 100, 100, outer);
         inner->AddComponent<eng::Image>();
-        inner->AddComponent<SelfDestroyer>(onDown);
+        if (kind == Kind::ButtonListener) {
+            inner->AddComponent<eng::Button>()->onClick.Add(
+                eng::Signal<>::Handler([inner] { Node::DestroyImmediate(inner); }));
+        } else {
+            inner->AddComponent<SelfDestroyer>(kind == Kind::DownHandler);
+        }
         auto& input = engine->GetInput();
         input.PushMove(Screen(0, 0));
         input.PushDown(Screen(0, 0));
