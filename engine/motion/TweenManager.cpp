@@ -4,24 +4,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/motion/EngineLink.h"
 #include "engine/motion/Tweener.h"
 
 namespace eng {
-namespace {
-
-// Held by the engine's hooks only: when the engine destroys its hooks, the tweens go too.
-class EngineLink {
-public:
-    explicit EngineLink(std::function<void()> onGone) : onGone_(std::move(onGone)) {}
-    EngineLink(const EngineLink&) = delete;
-    EngineLink& operator=(const EngineLink&) = delete;
-    ~EngineLink() { onGone_(); }
-
-private:
-    std::function<void()> onGone_;
-};
-
-}  // namespace
 
 TweenManager& TweenManager::Instance() {
     static TweenManager manager;
