@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/motion/IAnimationEventReceiver.h"
+#include "engine/ui/Image.h"
 
 namespace eng {
 
@@ -56,7 +57,9 @@ void Animator::StartClip(const AnimatorController::Clip* clip) {
 void Animator::ShowFrame(int frame) {
     if (frame == frame_) return;
     frame_ = frame;
-    if (spriteSetter_) spriteSetter_(clip_->frames[static_cast<size_t>(frame)]);
+    const Sprite& sprite = clip_->frames[static_cast<size_t>(frame)];
+    if (spriteSetter_) spriteSetter_(sprite);
+    else if (Image* image = GetComponent<Image>()) image->SetSprite(sprite);
 }
 
 void Animator::Update() {

@@ -22,8 +22,8 @@ RichTextReveal::RichTextReveal(std::string text) : text_(std::move(text)) {
     }
 }
 
-// "<name>", "<name=value>" or "</name>", the name made of ASCII letters; "<sprite=...>" is a
-// visible character. Anything else starting with '<' is plain text.
+// "<color=...>", "</color>" and "<sprite=...>" (a visible character), the markup that text
+// widgets read; anything else in angle brackets is plain text.
 bool RichTextReveal::ParseTag(std::string_view text, size_t at, Unit& unit) {
     if (text[at] != '<') return false;
     size_t i = at + 1;
@@ -33,6 +33,7 @@ bool RichTextReveal::ParseTag(std::string_view text, size_t at, Unit& unit) {
     while (i < text.size() && std::isalpha(static_cast<unsigned char>(text[i]))) ++i;
     if (i == nameBegin) return false;
     std::string name(text.substr(nameBegin, i - nameBegin));
+    if (name != "color" && (closing || name != "sprite")) return false;
     if (!closing && i < text.size() && text[i] == '=') {
         while (i < text.size() && text[i] != '>' && text[i] != '<') ++i;
     }

@@ -7,9 +7,9 @@
 namespace eng {
 
 // The first characters of a rich text, as a typed reveal shows them. One character is one
-// Unicode code point; an inline sprite (<sprite=N>) counts as one character; other tags
-// (<color=...>, </color>, ...) count as none, are never cut, and those still open at the cut
-// are closed so the shown part keeps its look.
+// Unicode code point; an inline sprite (<sprite=N>) counts as one character; colour tags
+// (<color=...>, </color>) count as none, are never cut, and those still open at the cut are
+// closed so the shown part keeps its look.
 class RichTextReveal {
 public:
     explicit RichTextReveal(std::string text);

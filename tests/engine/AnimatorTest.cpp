@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/motion/IAnimationEventReceiver.h"
+#include "engine/ui/Image.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -173,4 +174,16 @@ TEST(AnimatorController, AMissingSpriteIsReportedAndKeepsItsFrame) {
     EXPECT_TRUE(log.Contains("missing_b"));
     ASSERT_EQ(controller->Clips()[0].frames.size(), 3u);
     EXPECT_EQ(controller->Clips()[0].frames[1].texture, nullptr);
+}
+
+TEST(Animator, FramesGoToTheImageOfTheNodeByDefault) {
+    testsupport::HeadlessEngine engine;
+    eng::Node* node = eng::Node::Create("itemAtrObj", eng::Node::FindInScene("Canvas/MainPanel"));
+    auto* image = node->AddComponent<eng::Image>();
+    auto* animator = node->AddComponent<eng::Animator>();
+    animator->SetController(eng::AnimatorController::Parse("atr_item", kFigure, NamedSprites()));
+    EXPECT_EQ(image->GetSprite().name, "idle_0");
+    animator->SetFloat("status", 1);
+    engine.Step(2, kFrame);
+    EXPECT_EQ(image->GetSprite().name, "talk_1");
 }

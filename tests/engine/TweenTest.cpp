@@ -8,6 +8,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "support/HeadlessEngine.h"
 
 namespace {
@@ -235,4 +237,26 @@ TEST(Tween, ANewEngineStartsWithoutTheOldTweens) {
     eng::Tweens::AnchorPosX(node, 100, 1).SetEase(eng::Ease::Linear);
     second.Step(4, kFrame);
     EXPECT_FLOAT_EQ(node->Transform().AnchoredPosition().x, 50);
+}
+
+TEST_F(TweenFixture, WidgetsFadeAndTypeTheirText) {
+    // The floating notice: its image and text fade out over 0.5 s on real time.
+    auto* image = eng::Node::Create("bg", node)->AddComponent<eng::Image>();
+    auto* text = eng::Node::Create("noticeInfo", node)->AddComponent<eng::Text>();
+    eng::Time::SetTimeScale(0);
+    eng::Tweens::Fade(image, 0, 0.5f).SetUnscaledTime();
+    eng::Tweens::Fade(text, 0, 0.5f).SetUnscaledTime();
+    eng::Tweens::ColorTo(image, eng::Color{1, 0, 0, 1}, 0.5f).SetEase(eng::Ease::Linear).SetDelay(1).SetUnscaledTime();
+    Frames(4);
+    EXPECT_FLOAT_EQ(image->GetColor().a, 0);
+    EXPECT_FLOAT_EQ(text->GetColor().a, 0);
+    Frames(10);
+    EXPECT_EQ(image->GetColor(), (eng::Color{1, 0, 0, 1}));
+    eng::Time::SetTimeScale(1);
+
+    eng::Tweens::TypeText(text, "小偷：<color=red>嘘</color>", 1).SetEase(eng::Ease::Linear);
+    Frames(4);
+    EXPECT_EQ(text->GetText(), "小偷");
+    Frames(4);
+    EXPECT_EQ(text->GetText(), "小偷：<color=red>嘘</color>");
 }

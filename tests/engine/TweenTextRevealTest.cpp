@@ -21,7 +21,8 @@ TEST(RichTextReveal, ShowsWholeCodePointsAndKeepsTagsWhole) {
         {"<color=red>你好</color>吗", 1, "<color=red>你</color>"},
         {"<color=red>你好</color>吗", 2, "<color=red>你好</color>"},
         {"<color=red>你好</color>吗", 3, "<color=red>你好</color>吗"},
-        {"<color=#FF0000>a<b>bc</b></color>d", 2, "<color=#FF0000>a<b>b</b></color>"},
+        {"<color=#FF0000>a<color=blue>bc</color></color>d", 2, "<color=#FF0000>a<color=blue>b</color></color>"},
+        {"<b>x</b>", 2, "<b"},  // only the markup text widgets read is kept whole
         {"体力<sprite=1>+5", 2, "体力"},
         {"体力<sprite=1>+5", 3, "体力<sprite=1>"},
         {"a<b", 2, "a<"},         // a lone '<' is text
