@@ -42,7 +42,10 @@ void Animator::Play() {
     else StartClip(nullptr);
 }
 
-void Animator::OnEnable() { Play(); }
+void Animator::OnEnable() {
+    busy_.Set([this] { return playing_; });
+    Play();
+}
 
 void Animator::StartClip(const AnimatorController::Clip* clip) {
     clip_ = clip;

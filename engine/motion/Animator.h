@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/motion/AnimatorController.h"
+#include "engine/motion/BusyRegistration.h"
 
 namespace eng {
 
@@ -37,6 +38,7 @@ public:
 
 protected:
     void OnEnable() override;
+    void OnDisable() override { busy_.Clear(); }
     void Update() override;
 
 private:
@@ -54,6 +56,7 @@ private:
     uint64_t starts_ = 0;       // counts clip starts, so a receiver's change is noticed
     int frame_ = -1;
     bool playing_ = false;
+    BusyRegistration busy_;  // keeps the window drawing while a clip plays
 };
 
 }  // namespace eng

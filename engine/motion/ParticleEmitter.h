@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/motion/BusyRegistration.h"
 #include "engine/motion/ParticlePreset.h"
 
 namespace eng {
@@ -35,6 +36,8 @@ public:
     void SetSeed(uint32_t seed) { random_.seed(seed); }
 
 protected:
+    void OnEnable() override { busy_.Set([this] { return IsPlaying(); }); }
+    void OnDisable() override { busy_.Clear(); }
     void Update() override;
     void Render(RenderContext& ctx) override;
 
@@ -48,6 +51,7 @@ private:
     float owed_ = 0;      // particles due by the rate but not emitted yet
     float emitTime_ = 0;  // seconds since Play
     bool emitting_ = false;
+    BusyRegistration busy_;  // keeps the window drawing while particles fly
 };
 
 }  // namespace eng
