@@ -4,6 +4,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
 namespace eng {
@@ -42,9 +43,16 @@ void AudioSource::ApplyVolume() {
     for (const OneShot& shot : oneShots_) device.SetVolume(shot.voice, Audible() * shot.scale);
 }
 
+bool AudioSource::CanPlay() const {
+    if (IsActiveAndEnabled()) return true;
+    // Nothing would stop it again: the sound stops when the source is disabled.
+    Log::Warn("sound source on {} is disabled and plays nothing", GetNode() ? GetNode()->Name() : std::string("no node"));
+    return false;
+}
+
 void AudioSource::Play() {
     Stop();
-    if (!clip_) return;
+    if (!clip_ || !CanPlay()) return;
     voice_ = Audio::Device().Play(*clip_, Request(Audible(), loop_, false));
 }
 
@@ -55,11 +63,16 @@ void AudioSource::Stop() {
 bool AudioSource::IsPlaying() const { return voice_ != 0 && Audio::Device().IsPlaying(voice_); }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale) {
-    if (!clip) return;
+    if (!clip || !CanPlay()) return;
     AudioDevice& device = Audio::Device();
     std::erase_if(oneShots_, [&device](const OneShot& shot) { return !device.IsPlaying(shot.voice); });
     const float scale = std::clamp(volumeScale, 0.f, 1.f);
     if (const auto voice = device.Play(*clip, Request(Audible() * scale, false, true))) oneShots_.push_back({voice, scale});
+}
+
+void AudioSource::PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 point, float volume) {
+    if (!clip) return;
+    Audio::Device().Play(*clip, {std::clamp(volume, 0.f, 1.f), false, true, 0, fmt::format("point ({}, {}, {})", point.x, point.y, point.z)});
 }
 
 void AudioSource::StopEverything() {

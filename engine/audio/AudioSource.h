@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Component.h"
+#include "engine/core/Vec3.h"
 
 namespace eng {
 
@@ -30,13 +31,17 @@ public:
     void SetMute(bool mute);
     bool Mute() const { return mute_; }
 
-    // Plays the clip from its start (stopping the one playing); nothing without a clip.
+    // Plays the clip from its start (stopping the one playing); nothing without a clip or
+    // while the source is disabled.
     void Play();
     void Stop();
     bool IsPlaying() const;
     // Plays `clip` once at the source's volume times `volumeScale`, beside everything else.
     void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volumeScale = 1);
-    // Tells the source apart in the recording device's records.
+    // Plays `clip` once on its own, fired and forgotten. The game is flat, so where it plays
+    // changes nothing; the point is kept for the record.
+    static void PlayClipAtPoint(const std::shared_ptr<AudioClip>& clip, Vec3 point, float volume = 1);
+    // Tells the source apart in the recording device's records (0 is no source).
     uint64_t Id() const { return id_; }
 
 protected:
@@ -44,6 +49,7 @@ protected:
 
 private:
     float Audible() const { return mute_ ? 0.f : volume_; }
+    bool CanPlay() const;
     AudioDevice::PlayRequest Request(float volume, bool loop, bool oneShot) const;
     void ApplyVolume();
     void StopEverything();

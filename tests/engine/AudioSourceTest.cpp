@@ -121,6 +121,10 @@ TEST_F(AudioFixture, DisablingOrDestroyingTheNodeStopsItsSounds) {
     music->PlayOneShot(click);
     manager->SetActive(false);
     EXPECT_TRUE(Recording().Playing().empty());
+    eng::Log::Capture log;
+    PlayLoop(music, home, 1);  // an inactive source would play on with nothing to stop it
+    EXPECT_TRUE(log.Contains("[AudioManager]"));
+    EXPECT_TRUE(Recording().Playing().empty());
     manager->SetActive(true);
     PlayLoop(music, home, 1);
     eng::Node::Destroy(manager);
@@ -128,9 +132,19 @@ TEST_F(AudioFixture, DisablingOrDestroyingTheNodeStopsItsSounds) {
     EXPECT_TRUE(Recording().Playing().empty());
 }
 
+TEST_F(AudioFixture, AClipPlaysOnceAtAPointOnItsOwn) {
+    eng::AudioSource::PlayClipAtPoint(click, {0, 0, -10}, 0.3f);
+    ASSERT_EQ(Recording().Playing().size(), 1u);
+    EXPECT_EQ(Recording().Playing()[0].sourceId, 0u);
+    EXPECT_FLOAT_EQ(Recording().Playing()[0].volume, 0.3f);
+    engine.Step(3, 0.1f);
+    EXPECT_TRUE(Recording().Playing().empty());
+}
+
 TEST_F(AudioFixture, NoClipPlaysNothing) {
     music->Play();
     music->PlayOneShot(nullptr);
+    eng::AudioSource::PlayClipAtPoint(nullptr, {});
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_TRUE(Recording().Records().empty());
 }
