@@ -5,6 +5,7 @@
 
 #include <SDL2/SDL_audio.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,14 @@ TEST_F(PackedAssets, SharedPiecesItemIconsAndTheInlineSetAreThere) {
         ASSERT_TRUE(inline_[i]) << i;
         EXPECT_EQ(inline_[i]->name, order[i]);
     }
+}
+
+TEST_F(PackedAssets, EveryBlessingOfTheShippedTableHasItsIcon) {
+    std::ifstream in(root / "res/DataTable/HaxSetting.json");
+    if (!in) GTEST_SKIP() << "no blessing table shipped";
+    const auto rows = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(rows.is_array());
+    for (size_t i = 1; i <= rows.size(); ++i) EXPECT_TRUE(store.LoadSprite("icon/hax", "img_rg_item_" + std::to_string(i))) << i;
 }
 
 TEST_F(PackedAssets, EveryClipOfTheMusicBundleDecodes) {

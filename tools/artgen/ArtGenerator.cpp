@@ -15,6 +15,7 @@ namespace {
 
 constexpr std::string_view kTemplateExtension = ".svg.in";
 constexpr std::string_view kVariantsExtension = ".variants.json";
+constexpr std::string_view kPartsExtension = ".parts.json";
 constexpr std::string_view kSideExtension = ".sprite.json";
 constexpr std::string_view kSoundExtension = ".sound.json";
 
@@ -72,7 +73,7 @@ fs::path ArtGenerator::Target(const fs::path& root, const fs::path& source, cons
 void ArtGenerator::MakeArt(const fs::path& source) {
     const std::string name = source.filename().string();
     if (EndsWith(source, kTemplateExtension)) return MakeVariants(source);
-    if (EndsWith(source, kVariantsExtension)) return;  // read with its template
+    if (EndsWith(source, kVariantsExtension) || EndsWith(source, kPartsExtension)) return;  // read with their template
     if (EndsWith(source, kSideExtension)) {
         // A template's side file goes beside each of its variants instead.
         const fs::path templatePath = source.parent_path() / (StemOf(source, kSideExtension) + std::string(kTemplateExtension));
@@ -97,13 +98,20 @@ void ArtGenerator::MakeVariants(const fs::path& templatePath) {
         Fail(variantsPath, "a template needs this file: a JSON object of variants");
         return;
     }
+    Placeholders shared = palette_;
+    const fs::path partsPath = templatePath.parent_path() / (stem + std::string(kPartsExtension));
+    if (fs::exists(partsPath)) {
+        const auto parts = nlohmann::json::parse(ReadText(partsPath), nullptr, false);
+        if (!parts.is_object()) return Fail(partsPath, "the parts must be a JSON object of named pieces");
+        for (const auto& [name, value] : parts.items()) shared.Set(name, ScalarText(value));
+    }
     const std::string svg = ReadText(templatePath);
     for (const auto& [out, values] : variants.items()) {
         if (!values.is_object()) {
             Fail(variantsPath, "the variant " + out + " is not an object");
             continue;
         }
-        Placeholders filled = palette_;
+        Placeholders filled = shared;
         for (const auto& [key, value] : values.items()) filled.Set(key, ScalarText(value));
         RenderSvg(svg, filled, templatePath, Target(inputs_.art, templatePath, out + ".png"));
         if (fs::exists(sidePath)) CopyFile(sidePath, Target(inputs_.art, templatePath, out + std::string(kSideExtension)));

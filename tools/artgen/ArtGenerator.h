@@ -8,7 +8,9 @@
 // Makes the pictures and sounds from their sources, into <output>/<bundle>/<entry>:
 // - art/<bundle>/<name>.svg            -> <name>.png ("{{colour}}" placeholders from the palette)
 // - art/<bundle>/<name>.svg.in with <name>.variants.json {"<out>": {"key": "value"}, ...}
-//                                      -> one <out>.png per variant, the keys filling the template
+//                                      -> one <out>.png per variant, the keys filling the template;
+//                                         <name>.parts.json {"piece": "<svg markup>"} holds named
+//                                         pieces the variants may place with "{{piece}}"
 // - art/<bundle>/<name>.sprite.json    -> copied beside the picture (for a template: beside
 //                                         every variant)
 // - art/<bundle>/<other>.json          -> copied as it is (sprite sets, controllers, presets)
