@@ -50,7 +50,8 @@ void Tweener::GotoTime(double time) {
     StartIfNeeded();
     const double local = time - delay;
     const int loopCount = loops < 1 ? 1 : loops;
-    const bool atEnd = loops != kInfinite && (duration <= 0 || local >= duration * loopCount);
+    // A tween without length cannot loop: it ends at once, even when told to loop for ever.
+    const bool atEnd = duration <= 0 || (loops != kInfinite && local >= duration * loopCount);
     int loopIndex = 0;
     double loopTime = duration;
     if (atEnd) {

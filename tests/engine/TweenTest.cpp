@@ -52,6 +52,7 @@ const std::vector<TweenCase> kCases = {
     {"ends on the end value", [](eng::Node* n, Probe*) { return eng::Tweens::AnchorPosX(n, 100, 1); }, X, 8, 100},
     {"stays at the end", [](eng::Node* n, Probe*) { return eng::Tweens::AnchorPosX(n, 100, 1); }, X, 20, 100},
     {"zero duration jumps at once", [](eng::Node* n, Probe*) { return eng::Tweens::AnchorPosX(n, 100, 0); }, X, 1, 100},
+    {"zero duration never loops", [](eng::Node* n, Probe*) { return eng::Tweens::AnchorPosX(n, 100, 0).SetLoops(-1, eng::LoopType::Yoyo); }, X, 3, 100},
     {"delay holds the start", [](eng::Node* n, Probe*) { return eng::Tweens::AnchorPosX(n, 100, 1).SetEase(eng::Ease::Linear).SetDelay(0.5f); }, X, 4, 0},
     {"delay then runs", [](eng::Node* n, Probe*) { return eng::Tweens::AnchorPosX(n, 100, 1).SetEase(eng::Ease::Linear).SetDelay(0.5f); }, X, 8, 50},
     {"relative offset", [](eng::Node* n, Probe*) { n->Transform().SetAnchoredPosition({10, 0}); return eng::Tweens::AnchorPosX(n, 100, 1).SetRelative().SetEase(eng::Ease::Linear); }, X, 4, 60},
