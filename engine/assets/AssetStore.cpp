@@ -10,6 +10,7 @@
 #include "engine/assets/SpriteDecoder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -37,6 +38,11 @@ std::optional<std::string> ReadTextFile(const std::string& path) {
 }
 
 }  // namespace
+
+AssetFolders AssetFolders::OfApplication() {
+    return {Application::PersistentDataPath() + "/AB", Application::StreamingAssetsPath() + "/Resources",
+            Application::PersistentDataPath()};
+}
 
 AssetStore::AssetStore(AssetFolders folders, Renderer* renderer) : folders_(std::move(folders)), renderer_(renderer) {}
 
@@ -66,6 +72,7 @@ std::vector<std::string> AssetStore::Dependencies(const std::string& bundle) {
 
 std::shared_ptr<Bundle> AssetStore::LoadBundleFile(const std::string& bundle) {
     if (auto found = bundles_.find(bundle); found != bundles_.end()) return found->second;
+    if (failedBundles_.count(bundle)) return nullptr;
     if (!AssetPath::IsBundleName(bundle)) {
         Log::Error("\"{}\" is not a bundle name", bundle);
         return nullptr;
@@ -74,6 +81,7 @@ std::shared_ptr<Bundle> AssetStore::LoadBundleFile(const std::string& bundle) {
     ++filesOpened_;
     auto opened = Bundle::Open(folders_.bundles + "/" + file, bundle);
     if (opened) bundles_[bundle] = opened;
+    else failedBundles_.insert(bundle);
     return opened;
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,10 @@ struct AssetFolders {
     std::string bundles;    // holds the manifest bundle "AB" and every "<name>.ab"
     std::string resources;  // the built-in fallback folder ("Resources" in the asset folder)
     std::string data;       // the writable folder (pictures saved at run time)
+
+    // The application's: bundles in the writable folder's "AB" (where start-up copies them),
+    // the fallback folder "Resources" of the read-only asset folder.
+    static AssetFolders OfApplication();
 };
 
 using Bytes = std::shared_ptr<const std::vector<uint8_t>>;
@@ -58,7 +63,8 @@ public:
     std::vector<std::string> Dependencies(const std::string& bundle);
 
     bool IsLoaded(const std::string& bundle) const { return bundles_.count(bundle) > 0; }
-    // Opens the one bundle file unless it is loaded already, and keeps it.
+    // Opens the one bundle file unless it is loaded already, and keeps it. A bundle that does
+    // not open is reported once; later requests for it give null quietly.
     std::shared_ptr<Bundle> LoadBundleFile(const std::string& bundle);
     // Loads what the bundle depends on, then the bundle itself.
     std::shared_ptr<Bundle> LoadBundle(const std::string& bundle);
@@ -109,6 +115,7 @@ private:
     std::optional<BundleManifest> manifest_;
     bool manifestTried_ = false;
     std::map<std::string, std::shared_ptr<Bundle>> bundles_;
+    std::set<std::string> failedBundles_;
     std::map<std::string, SpritePtr> sprites_;  // "bundle:asset" -> decoded picture
     std::map<std::string, JsonPtr> templates_;
     int filesOpened_ = 0;

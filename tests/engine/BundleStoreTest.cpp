@@ -202,7 +202,8 @@ TEST_F(BundleFolder, ACorruptZipIsReportedByNameNeverACrash) {
     for (const char* name : {"garbage", "cut"}) {
         eng::Log::Capture log;
         EXPECT_FALSE(store->LoadBundle(name)) << name;
-        EXPECT_TRUE(log.Contains(std::string(name) + ".ab")) << log.Text();
+        EXPECT_FALSE(store->LoadSprite(name, "frame")) << name;
+        EXPECT_EQ(log.Count(std::string(name) + ".ab"), 1) << "reported once: " << log.Text();
         EXPECT_FALSE(store->IsLoaded(name));
     }
 
