@@ -15,29 +15,32 @@
 
 namespace eng {
 
-bool GraphicQuad::Place(const Rect& part, Rect& dst, Vec2& pivot) const {
+bool GraphicQuad::Place(const Rect& part, bool joined, Rect& dst, Vec2& pivot) const {
     dst = {box_.x + part.x * scale_.x, box_.y + part.y * scale_.y, part.w * scale_.x, part.h * scale_.y};
     if (angle_ == 0) {
         // Edges on whole pixels: pieces that share an edge (nine slices, runs of text) meet
         // without a seam at any scale, and glyphs stay sharp.
         const float left = std::round(dst.x), top = std::round(dst.y);
         dst = {left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+    } else if (joined) {
+        // Turned pieces cannot share whole-pixel edges; a pixel of overlap closes the seams.
+        dst = {dst.x - 1, dst.y - 1, dst.w + 2, dst.h + 2};
     }
     if (dst.w <= 0 || dst.h <= 0) return false;
     pivot = {(pivot_.x - dst.x) / dst.w, (pivot_.y - dst.y) / dst.h};
     return true;
 }
 
-void GraphicQuad::DrawTexture(const Texture& texture, const Rect& src, const Rect& part, Color tint) const {
+void GraphicQuad::DrawTexture(const Texture& texture, const Rect& src, const Rect& part, Color tint, bool joined) const {
     Rect dst;
     Vec2 pivot;
-    if (Place(part, dst, pivot)) renderer_.DrawTexture(texture, src, dst, tint, angle_, pivot);
+    if (Place(part, joined, dst, pivot)) renderer_.DrawTexture(texture, src, dst, tint, angle_, pivot);
 }
 
 void GraphicQuad::Fill(const Rect& part, Color color) const {
     Rect dst;
     Vec2 pivot;
-    if (Place(part, dst, pivot)) renderer_.FillRect(dst, color, angle_, pivot);
+    if (Place(part, false, dst, pivot)) renderer_.FillRect(dst, color, angle_, pivot);
 }
 
 Vec2 GraphicQuad::LocalToPixel(Vec2 local) const {

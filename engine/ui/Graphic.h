@@ -19,8 +19,9 @@ public:
     GraphicQuad(Renderer& renderer, Rect box, Vec2 scale, Vec2 pivot, float angle)
         : renderer_(renderer), box_(box), scale_(scale), pivot_(pivot), angle_(angle) {}
 
-    // src in texels (w == 0: the whole texture).
-    void DrawTexture(const Texture& texture, const Rect& src, const Rect& part, Color tint) const;
+    // src in texels (w == 0: the whole texture). A joined piece meets others edge to edge
+    // (nine slices, repeats); turned, it overlaps them by a pixel so that no seam opens.
+    void DrawTexture(const Texture& texture, const Rect& src, const Rect& part, Color tint, bool joined = false) const;
     void Fill(const Rect& part, Color color) const;
     Vec2 Scale() const { return scale_; }
     // A point of the widget's own space (origin at its pivot, y up) in canvas pixels.
@@ -28,7 +29,7 @@ public:
     Renderer& GetRenderer() const { return renderer_; }
 
 private:
-    bool Place(const Rect& part, Rect& dst, Vec2& pivot) const;
+    bool Place(const Rect& part, bool joined, Rect& dst, Vec2& pivot) const;
 
     Renderer& renderer_;
     Rect box_;     // pixels

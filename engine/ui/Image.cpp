@@ -61,7 +61,7 @@ void Image::DrawSliced(const GraphicQuad& quad, Color color, Vec2 size) const {
         for (int col = 0; col < 3; ++col) {
             const Rect s{srcX[col], srcY[row], srcX[col + 1] - srcX[col], srcY[row + 1] - srcY[row]};
             const Rect d{dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]};
-            if (s.w > 0 && s.h > 0) quad.DrawTexture(*sprite_.texture, s, d, color);
+            if (s.w > 0 && s.h > 0) quad.DrawTexture(*sprite_.texture, s, d, color, true);
         }
     }
 }

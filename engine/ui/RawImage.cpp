@@ -51,7 +51,7 @@ void RawImage::DrawGraphic(const GraphicQuad& quad, Color color) {
             const Rect src{u.texStart * tw, v.texStart * th, u.texLength * tw, v.texLength * th};
             const Rect part{u.dstStart * size.x, v.dstStart * size.y, u.texLength / uvRect_.w * size.x,
                             v.texLength / uvRect_.h * size.y};
-            quad.DrawTexture(*texture_, src, part, color);
+            quad.DrawTexture(*texture_, src, part, color, true);
         }
     }
 }

@@ -1,4 +1,7 @@
 #include "UiFixture.h"
+
+#include <cmath>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -72,6 +75,24 @@ TEST_F(UiDialogRender, ASampleDialogDrawsFrameTitleParagraphAndButtons) {
     const auto shrunk = engine->GetRenderer().ReadPixels();
     for (float x : {540.f - 108, 540.f + 108})
         EXPECT_EQ(CountPixels(shrunk, 0xEFE6D2FFu, {x - 88, 960 + 150 - 31, 176, 62}), 0u) << "button at " << x;
+    // Turned as well, no seam opens between them either: no pixel inside a button (a few pixels from its turned edges) shows
+    // the dialog's face through it.
+    dialog->Transform().SetLocalRotationZ(15);
+    engine->RenderFrame();
+    const auto turned = engine->GetRenderer().ReadPixels();
+    const float cs = std::cos(15 * 3.14159265f / 180), sn = std::sin(15 * 3.14159265f / 180);
+    for (float bx : {-108.f, 108.f}) {
+        const float cx = 540 + bx * cs + 150 * sn, cy = 960 - (bx * sn - 150 * cs);  // the button's centre
+        size_t seams = 0;
+        for (int y = int(cy) - 60; y < int(cy) + 60; ++y) {
+            for (int x = int(cx) - 100; x < int(cx) + 100; ++x) {
+                const float dx = float(x) + 0.5f - cx, dy = cy - float(y) - 0.5f;
+                const float u = dx * cs + dy * sn, v = -dx * sn + dy * cs;  // in the button's frame
+                seams += std::abs(u) < 85 && std::abs(v) < 28 && turned.At(x, y) == 0xEFE6D2FFu;
+            }
+        }
+        EXPECT_EQ(seams, 0u) << "turned button at " << bx;
+    }
 }
 
 }  // namespace
