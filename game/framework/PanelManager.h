@@ -1,0 +1,116 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Args.h"
+#include "engine/core/Node.h"
+#include "game/framework/EventData.h"
+#include "game/framework/GameDesInfoType.h"
+#include "game/framework/GameOverType.h"
+#include "game/framework/PanelBase.h"
+#include "game/framework/PanelType.h"
+#include "game/framework/PivotPos.h"
+#include "game/framework/PoolType.h"
+#include "game/framework/SingleViewBase.h"
+
+// Opens every screen by kind with an argument array, keeps at most one open panel of each
+// kind, finds the scene layers and offers the openers of the generic dialogs, the notice,
+// the tooltip, the help text, the event popup, the game-over screen and the tutorial
+// dialogue. A screen's class name is its template's name and its PoolType member.
+class PanelManager {
+public:
+    static constexpr const char* PanelBundle = "prefabs/panelview";
+    static constexpr const char* SingleBundle = "prefabs/singleview";
+
+    static PanelManager& Instance();
+
+    // The open sequence; nullptr when there is no parent or the template is missing.
+    template <typename T>
+    T* OpenPanel(eng::Node* parent, bool isActive, const eng::Args& args) {
+        return dynamic_cast<T*>(OpenPanel(T::StaticTypeName(), parent, isActive, args, &AddComponent<T, PanelBase>));
+    }
+    template <typename T>
+    T* OpenSingleView(eng::Node* parent, bool isActive, const eng::Args& args) {
+        return dynamic_cast<T*>(OpenSingleView(T::StaticTypeName(), parent, isActive, args, &AddComponent<T, SingleViewBase>));
+    }
+    // By class name, for screens whose class the framework does not know: the template must
+    // carry the screen's component.
+    PanelBase* OpenPanel(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args);
+    SingleViewBase* OpenSingleView(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args);
+
+    // The layer's object in the scene; nullptr (logged) when the type has no path or the
+    // scene lacks it.
+    eng::Node* GetParentOfPanel(PanelType type);
+    // Closes every panel (or small view) that is a child of parent, the last child first.
+    void CloseAllPanel(eng::Node* parent);
+    void CloseAllSingleViewFromSelf(eng::Node* parent);
+
+    void OnPanelClosed(const eng::Args& args);
+    void OnSingleClosed(const eng::Args& args);
+    void CloseEventPanel() { eventHappenPanel = {}; }
+
+    // The open panel (or small view of a kind that cannot repeat) of a kind, or nullptr.
+    PanelBase* OpenedPanel(PoolType kind) const;
+    SingleViewBase* OpenedSingle(PoolType kind) const;
+
+    void AddblockTimeFlowPage() { ++blockTimeFlowPageCount; }
+    void RemoveblockTimeFlowPage() { --blockTimeFlowPageCount; }
+    bool isTimeFLow() const { return blockTimeFlowPageCount > 0; }
+    // Counts a screen that stops the game clock (or no longer does), with its log line.
+    void BlockTimeFlow(const std::string& screenName, bool block);
+
+    // ---- Openers.
+    void OpenConfirmPanel(std::string title, std::string content, std::function<void()> confirmHandle = {},
+                          std::function<void()> cancelHandle = {}, std::string confirm = "确定",
+                          std::string cancel = "取消");
+    void OpenADConfirmPanel(std::string title, std::string content, std::function<void()> confirmHandle = {},
+                            std::function<void()> cancelHandle = {}, std::string confirm = "确定",
+                            std::string cancel = "取消");
+    void OpenFloatWindow(std::string content);
+    void OpenTipsPanel(PivotPos pivot, eng::Node* target, std::string info);
+    void OpenGameDesInfoPanel(GameDesInfoType type);
+    void OpenGameOverPanel(GameOverType type, bool isDieWayAdd);
+    void OpenEventHappenPanel(std::string content, std::optional<std::string> effectDes,
+                              std::optional<std::string> title);
+    void OpenEventHappenPanelWithAction(std::string content, std::optional<std::string> effectDes,
+                                        std::optional<std::string> title, std::function<void()> callback);
+    // Opens the tutorial dialogue unless it is finished or may not start; true when it opened.
+    bool OpenDialogPanel(int settingId, std::function<void()> callback);
+
+    // Puts the framework's screen classes into the registry templates are built with.
+    static void RegisterScreens(eng::ComponentRegistry& registry);
+
+    // Stores a closed screen's object in the pool as its kind (or the kind named like it).
+    static void ReturnToPool(PoolType kind, eng::Node* node, bool isTemp);
+
+private:
+    using PanelMaker = PanelBase* (*)(eng::Node*);
+    using SingleMaker = SingleViewBase* (*)(eng::Node*);
+
+    PanelManager();
+    // The screen's T component, added when the template lacks it.
+    template <typename T, typename Base>
+    static Base* AddComponent(eng::Node* node) {
+        if (T* existing = node->GetComponent<T>()) return existing;
+        return node->AddComponent<T>();
+    }
+    PanelBase* OpenPanel(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args,
+                         PanelMaker make);
+    SingleViewBase* OpenSingleView(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args,
+                                   SingleMaker make);
+    // The kind of a screen class, after the name check; None when no kind has that name.
+    static PoolType KindOf(const std::string& name);
+    // The screen's object from the pool under parent, named name; nullptr when missing.
+    static eng::Node* TakeObject(PoolType kind, const char* bundle, const std::string& name, eng::Node* parent,
+                                 bool isActive);
+    void OpenEvent(EventData data);
+
+    int blockTimeFlowPageCount = 0;
+    std::map<PoolType, eng::CompRef<PanelBase>> openedPanelDic;
+    std::map<PoolType, eng::CompRef<SingleViewBase>> openedSingleDic;
+    std::map<PanelType, eng::NodeRef> panelParentDic;
+    eng::CompRef<PanelBase> eventHappenPanel;
+};

@@ -1,0 +1,38 @@
+#include "game/framework/TipsPanel.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Camera.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "game/framework/TipsPlacement.h"
+
+void TipsPanel::DataInit(const eng::Args& args) {
+    eng::RectTransform& box = content->Transform();
+    if (const auto pivot = TipsPlacement::PivotOf(eng::Arg<PivotPos>(args, 0, "TipsPanel"))) box.SetPivot(*pivot);
+    txt_info->SetText(eng::Arg<std::string>(args, 2, "TipsPanel"));
+    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    box.SetPosition(eng::Arg<eng::Vec3>(args, 1, "TipsPanel"));
+
+    TipsPlacement::ViewBorders view;
+    if (const eng::Camera* camera = eng::Camera::Main()) {
+        const eng::Vec3 eye = camera->Transform().Position();
+        const eng::Vec3 corner = camera->ViewportToWorldPoint({1, 1, std::abs(eye.z)});
+        view = {eye.x - (corner.x - eye.x), corner.x, corner.y, eye.y - (corner.y - eye.y)};
+    }
+    leftBorder = view.left;
+    rightBorder = view.right;
+    topBorder = view.top;
+    downBorder = view.down;
+
+    const auto corners = box.WorldCorners();
+    contentWidth = corners[2].x - corners[1].x;
+    contentHeight = corners[1].y - corners[0].y;
+    box.SetPosition(TipsPlacement::KeepInside(box.Position(), corners, view));
+}
+
+void TipsPanel::BindFields(TemplateBinder& binder) {
+    PanelBase::BindFields(binder);
+    content = binder.RequiredNode("content");
+    txt_info = binder.Required<eng::Text>("txt_info");
+}

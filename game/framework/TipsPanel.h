@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/ui/Text.h"
+#include "game/framework/PanelBase.h"
+#include "game/framework/PivotPos.h"
+
+// The tooltip: a box with a text placed beside its target and kept inside the camera's view.
+// Arguments: [PivotPos pivot, eng::Vec3 anchor (world), text].
+class TipsPanel : public PanelBase {
+    ENG_COMPONENT(TipsPanel)
+public:
+    // The tooltip box.
+    eng::Node* content = nullptr;
+    eng::Text* txt_info = nullptr;
+    float leftBorder = 0, rightBorder = 0, topBorder = 0, downBorder = 0;
+    float contentWidth = 0, contentHeight = 0;
+
+    void DataInit(const eng::Args& args) override;
+
+protected:
+    void BindFields(TemplateBinder& binder) override;
+};

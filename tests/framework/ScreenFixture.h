@@ -1,0 +1,65 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/framework/ObjectPoolManager.h"
+#include "game/framework/PanelManager.h"
+#include "support/HeadlessEngine.h"
+
+namespace screentest {
+
+// Screens built in code and handed to the pool, so the manager opens them without bundles.
+class ScreenFixture : public ::testing::Test {
+protected:
+    testsupport::HeadlessEngine engine;
+    PanelManager& manager = PanelManager::Instance();
+    ObjectPoolManager& pool = ObjectPoolManager::Instance();
+
+    static eng::Node* Child(eng::Node* parent, const char* name) {
+        eng::Node* node = eng::Node::Create(name, parent);
+        node->Transform().SetSizeDelta({400, 100});
+        return node;
+    }
+    static eng::Text* TextChild(eng::Node* parent, const char* name) { return Child(parent, name)->AddComponent<eng::Text>(); }
+    static eng::Button* ButtonChild(eng::Node* parent, const char* name) {
+        eng::Node* node = Child(parent, name);
+        node->AddComponent<eng::Image>();
+        return node->AddComponent<eng::Button>();
+    }
+
+    // A screen object named `kind` with the component T and the widgets it binds, stored in
+    // the pool (for reuse by the next open of the kind).
+    template <typename T>
+    T* Pooled(PoolType kind, std::initializer_list<const char*> texts, std::initializer_list<const char*> buttons,
+              std::initializer_list<const char*> nodes = {}, const std::function<void(eng::Node*)>& more = {}) {
+        eng::Node* root = eng::Node::Create(std::string(EnumName(kind)));
+        root->Transform().SetSizeDelta({800, 600});
+        root->AddComponent<eng::Image>();
+        for (const char* name : texts) TextChild(root, name);
+        for (const char* name : buttons) ButtonChild(root, name);
+        for (const char* name : nodes) Child(root, name);
+        if (more) more(root);
+        T* screen = root->AddComponent<T>();
+        pool.SaveObject(kind, root, false);
+        return screen;
+    }
+
+    eng::Node* Layer(PanelType type) { return manager.GetParentOfPanel(type); }
+    static eng::Button* ButtonOf(eng::Component* screen, const char* name) {
+        TemplateBinder binder(screen->GetNode());
+        return binder.Optional<eng::Button>(name);
+    }
+    static eng::Text* TextOf(eng::Component* screen, const char* name) {
+        TemplateBinder binder(screen->GetNode());
+        return binder.Optional<eng::Text>(name);
+    }
+};
+
+}  // namespace screentest
