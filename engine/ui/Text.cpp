@@ -43,6 +43,17 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// The text as it is, except that characters that would read as sprite stand-ins (they have
+// no glyph anyway) become U+FFFD.
+void AppendWithoutStandIns(std::string& out, std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        const size_t begin = at;
+        const char32_t c = Utf8::Next(text, at);
+        if (c >= kSpriteBase && c < kSpriteBase + kMaxInlineSprites) AppendUtf8(out, Utf8::kReplacement);
+        else out.append(text.substr(begin, at - begin));
+    }
+}
+
 int SpriteAt(std::string_view text, size_t offset) {
     size_t at = offset;
     const char32_t c = Utf8::Next(text, at);
@@ -135,7 +146,7 @@ Text::Layout Text::Build(float width) const {
     std::vector<size_t> spanOf;
     for (size_t i = 0; i < spans.size(); ++i) {
         if (spans[i].sprite >= 0) AppendUtf8(plain, kSpriteBase + static_cast<char32_t>(spans[i].sprite));
-        else plain += spans[i].text;
+        else AppendWithoutStandIns(plain, spans[i].text);
         spanOf.resize(plain.size(), i);
     }
     const int size = fontSize_;

@@ -76,6 +76,9 @@ TEST_F(UiText, WrapsAtTheRectangleWidthWithSpritesCountedAsCharacters) {
     // The set changes at run time: an index now out of range reads as text.
     eng::Text::SetInlineSprites({});
     EXPECT_EQ(text->Lines(), std::vector<std::string>{"一二三四<sprite=0>五六七八"});
+    // Private-use characters in the text itself are not taken for sprites.
+    text->SetText("\uE000\uE005x");
+    EXPECT_EQ(text->Lines(), std::vector<std::string>{"\uFFFD\uFFFDx"});
 }
 
 }  // namespace
