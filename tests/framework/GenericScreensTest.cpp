@@ -81,6 +81,8 @@ TEST_F(GenericScreensTest, ANoticeShowsForASecondFadesAndClosesAtTwoSeconds) {
     engine.Step(5, 0.1f);  // 2.1 s
     EXPECT_FALSE(notice->IsOpen());
     EXPECT_EQ(pool.Count(PoolType::NoticeSingleView, false), 1u);
+    notice->Closed();  // a second close does nothing
+    EXPECT_EQ(pool.Count(PoolType::NoticeSingleView, false), 1u);
 
     manager.OpenFloatWindow("又一条");
     EXPECT_TRUE(notice->IsOpen()) << "the pooled notice is used again";
@@ -209,4 +211,7 @@ TEST_F(GenericScreensTest, TutorialDialoguesOpenOnlyWhenTheyMay) {
     data->dialogueStatus = 0;
     EXPECT_FALSE(manager.OpenDialogPanel(7, {})) << "no such row";
     EXPECT_TRUE(log.Contains("找不到对话配置7"));
+    // A dialogue that may start, but whose screen does not exist yet, reports that it did not open.
+    EXPECT_FALSE(manager.OpenDialogPanel(1, {}));
+    EXPECT_TRUE(log.Contains("无法打开界面DialoguePanel"));
 }
