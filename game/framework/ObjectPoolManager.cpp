@@ -33,8 +33,9 @@ eng::Node* ObjectPoolManager::GetObjectForHidden(PoolType type, const std::strin
 
 eng::Node* ObjectPoolManager::Take(PoolType type, const std::string& abPath, const std::string& resName, bool isTemp,
                                    bool forHidden) {
-    eng::Node* obj = TakeQueued(type, isTemp, forHidden);
-    if (!obj) obj = FindObject(abPath, resName);
+    bool queued = false;
+    eng::Node* obj = TakeQueued(type, isTemp, forHidden, &queued);
+    if (!queued) obj = FindObject(abPath, resName);
     if (!obj) {
         // The queued one was destroyed elsewhere, or the template did not copy: one more try.
         if (!forHidden) eng::Log::Error("为空");
@@ -44,9 +45,10 @@ eng::Node* ObjectPoolManager::Take(PoolType type, const std::string& abPath, con
     return obj;
 }
 
-eng::Node* ObjectPoolManager::TakeQueued(PoolType type, bool isTemp, bool forHidden) {
+eng::Node* ObjectPoolManager::TakeQueued(PoolType type, bool isTemp, bool forHidden, bool* queued) {
+    *queued = Count(type, isTemp) > 0;
     if (isTemp) return PopHead(temporaryDic, type, 0);
-    if (forHidden && Count(type, false) > 0) eng::Log::Info("拿走永久对象池中的对象");
+    if (forHidden && *queued) eng::Log::Info("拿走永久对象池中的对象");
     return PopHead(permanentDic, type, 0);
 }
 

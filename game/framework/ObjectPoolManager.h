@@ -43,7 +43,9 @@ public:
 
 private:
     eng::Node* Take(PoolType type, const std::string& abPath, const std::string& resName, bool isTemp, bool forHidden);
-    eng::Node* TakeQueued(PoolType type, bool isTemp, bool forHidden);
+    // The head of the kind's queue (nullptr when it was destroyed elsewhere); `queued` tells
+    // whether the queue held anything.
+    eng::Node* TakeQueued(PoolType type, bool isTemp, bool forHidden, bool* queued);
     void PlaceUnderHolder(eng::Node* obj);
     void DestroyOneExpired();
 

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Application.h"
 #include "support/HeadlessEngine.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -105,4 +108,19 @@ TEST_F(ObjectPoolManagerTest, ExpiryFollowsTheMonotonicClockNotTheScaledOne) {
     Run(64);
     eng::Time::SetTimeScale(1);
     EXPECT_FALSE(kept.Alive());
+}
+
+TEST_F(ObjectPoolManagerTest, AQueuedObjectDestroyedElsewhereIsReplacedByANewCopy) {
+    // Folders without bundles: the new copy cannot be made either, and nothing is handed out.
+    testsupport::TempDir empty;
+    std::string error;
+    ASSERT_TRUE(eng::Application::SetFolders(empty.Path().string(), empty.Path().string(), &error)) << error;
+    eng::Node* panel = Made();
+    pool.SaveObject(PoolType::ConfirmPanel, panel, false);
+    eng::Node::DestroyImmediate(panel);
+    eng::Log::Capture log;
+    EXPECT_EQ(pool.GetObject(PoolType::ConfirmPanel, "prefabs/panelview", "ConfirmPanel", false), nullptr);
+    EXPECT_EQ(log.Count("为空"), 1);
+    EXPECT_EQ(log.Count("找不到名字为ConfirmPanel的物体"), 1);
+    EXPECT_EQ(pool.Count(PoolType::ConfirmPanel, false), 0u);
 }

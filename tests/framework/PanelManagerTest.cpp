@@ -7,12 +7,10 @@
 
 #include "ScreenFixture.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/motion/Tweens.h"
 #include "game/framework/ConfirmPanel.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventPopupQueue.h"
-#include "game/framework/GuideService.h"
 #include "game/framework/NoticeSingleView.h"
 
 namespace {

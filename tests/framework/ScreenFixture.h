@@ -56,10 +56,6 @@ protected:
         TemplateBinder binder(screen->GetNode());
         return binder.Optional<eng::Button>(name);
     }
-    static eng::Text* TextOf(eng::Component* screen, const char* name) {
-        TemplateBinder binder(screen->GetNode());
-        return binder.Optional<eng::Text>(name);
-    }
 };
 
 }  // namespace screentest

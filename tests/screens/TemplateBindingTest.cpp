@@ -1,5 +1,6 @@
 // Every screen template in the bundles is built and its screen class binds against it.
-// A later screen adds one row to kScreens; a template without a row fails the test.
+// A later screen registers its class with the template builder (ComponentRegistry::Shared())
+// and adds one row to Screens(); a template without a row fails the test.
 #include <gtest/gtest.h>
 
 #include <functional>
