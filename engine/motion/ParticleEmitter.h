@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/ui/Canvas.h"
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -40,6 +41,8 @@ protected:
     void OnDisable() override { busy_.Clear(); }
     void Update() override;
     void Render(RenderContext& ctx) override;
+    // Draws with the canvas it lies in, so a lifted canvas lifts its particles too.
+    int64_t DrawOrderKey() const override { return Canvas::SortingKey(GetNode()); }
 
 private:
     void Emit(int count);

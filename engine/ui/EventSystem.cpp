@@ -87,6 +87,7 @@ Node* EventSystem::ObjectAt(Vec2 screen) {
 Node* EventSystem::ObjectUnderPointer() const { return ObjectAt(Engine::Get().GetInput().PointerPosition()); }
 
 void EventSystem::ProcessEvents() {
+    if (Current() != this) return;  // only one system turns the pointer into widget events
     const std::vector<Input::PointerEvent> events = Engine::Get().GetInput().Events();
     for (const Input::PointerEvent& e : events) {
         switch (e.kind) {

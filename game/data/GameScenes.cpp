@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "game/data/BootPicture.h"
 #include "game/data/GameManager.h"
 
@@ -33,6 +34,8 @@ void GameScenes::BuildLayers(eng::Scene&) {
     AddLayer(canvas, "BackPanel");
     AddLayer(canvas, "MainPanel");
     AddLayer(canvas, "HitPanel");
+
+    eng::Node::Create("EventSystem")->AddComponent<eng::EventSystem>();
 }
 
 void GameScenes::Register(eng::SceneManager& scenes) {

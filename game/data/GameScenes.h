@@ -7,7 +7,8 @@ class Scene;
 
 // The game's two scenes: "Boot", where the start-up object lives and the boot picture shows,
 // and "MainScene". Both carry the camera "Main Camera" and the screen layers
-// "Canvas/BackPanel", "Canvas/MainPanel" and "Canvas/HitPanel" (drawn in that order).
+// "Canvas/BackPanel", "Canvas/MainPanel" and "Canvas/HitPanel" (drawn in that order), and the
+// event system that turns the pointer into widget events.
 class GameScenes {
 public:
     static constexpr const char* kBoot = "Boot";
