@@ -5,9 +5,12 @@
 #include "engine/core/Args.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/framework/ABManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameSettings.h"
+#include "game/framework/PathConstant.h"
 #include "game/framework/StreamingFilesCopy.h"
 
 namespace {
@@ -72,7 +75,16 @@ eng::Routine GameManager::CopyFromStreamToPersist(std::function<void()> callBack
     co_return;
 }
 
+// The one set of pictures that <sprite=N> in every text draws from (0 warmth ... 6 favour).
+void GameManager::InstallInlineSprites() {
+    std::vector<eng::Sprite> sprites;
+    for (const auto& sprite : ABManager::Instance().Store().LoadSpriteSet(PathConstant::CommonUIPicPath, kInlineSprites))
+        if (sprite) sprites.push_back(*sprite);
+    eng::Text::SetInlineSprites(std::move(sprites));
+}
+
 void GameManager::isReady() {
+    InstallInlineSprites();
     state = GameState::Playing;
     eng::Log::Info("游戏初始化完成");
     EventCenter::Call(EventDef::SceneLoadingProcess, eng::Args{0.0f, std::string(kBootCaption)});

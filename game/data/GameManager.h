@@ -49,6 +49,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr const char* kInlineSprites = "inline_sprites";
+    static void InstallInlineSprites();
     void ReadSettings();
     void TakeSettings();
     void OnApplicationPause(bool paused);

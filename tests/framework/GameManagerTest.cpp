@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/PathConstant.h"
@@ -164,4 +165,17 @@ TEST_F(GameManagerTest, PauseAndQuitSaveTheInstalledGame) {
         EXPECT_EQ(writes, c.writes);
         eng::Application::NotifyPause(false);
     }
+}
+
+TEST(GameManagerStart, InstallsTheInlineSpriteSetFromTheShippedBundles) {
+    testsupport::TempDir data;
+    std::string error;
+    ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), data.Path().string(), &error)) << error;
+    testsupport::HeadlessEngine engine;
+    eng::Text::SetInlineSprites({});
+    eng::Node::Create("GameManager")->AddComponent<GameManager>();
+    engine.Step(2);
+    const auto& sprites = eng::Text::InlineSprites();
+    ASSERT_EQ(sprites.size(), 7u) << "warmth, food, water, sanity, money, fate, favour";
+    for (const eng::Sprite& s : sprites) EXPECT_TRUE(s.texture) << s.name;
 }
