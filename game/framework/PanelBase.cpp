@@ -120,13 +120,7 @@ void PanelBase::SetCloseInteractable(bool interactable) const {
 }
 
 bool PanelBase::Bind() {
-    if (!bound_) {
-        TemplateBinder binder(GetNode());
-        BindFields(binder);
-        missingFields_ = binder.MissingFields();
-        bound_ = true;
-    }
-    return missingFields_.empty();
+    return binding_.Ensure(GetNode(), [this](TemplateBinder& binder) { BindFields(binder); });
 }
 
 void PanelBase::BindFields(TemplateBinder& binder) {

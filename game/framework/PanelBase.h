@@ -14,6 +14,7 @@
 #include "game/framework/PanelShowStyle.h"
 #include "game/framework/PoolType.h"
 #include "game/framework/TemplateBinder.h"
+#include "game/framework/TemplateBinding.h"
 
 // The base of every panel (a full screen or a dialog): four overridable steps (DataInit,
 // OnOpenIng, OnCloseIng, Clear), the close sequence back to the pool, button wiring with a
@@ -71,7 +72,7 @@ public:
     // Finds the panel's widgets by name; true when every required one is there. Runs once per
     // object (the manager calls it before DataInit).
     bool Bind();
-    const std::vector<std::string>& MissingFields() const { return missingFields_; }
+    const std::vector<std::string>& MissingFields() const { return binding_.Missing(); }
 
     eng::Node* trans_content = nullptr;
     eng::Button* btn_close = nullptr;
@@ -93,6 +94,5 @@ private:
     int curFocusedGuideId = 0;
     eng::Sequence opening_;
     bool opened_ = false;
-    bool bound_ = false;
-    std::vector<std::string> missingFields_;
+    TemplateBinding binding_;
 };

@@ -52,13 +52,7 @@ void SingleViewBase::Closed() {
 }
 
 bool SingleViewBase::Bind() {
-    if (!bound_) {
-        TemplateBinder binder(GetNode());
-        BindFields(binder);
-        missingFields_ = binder.MissingFields();
-        bound_ = true;
-    }
-    return missingFields_.empty();
+    return binding_.Ensure(GetNode(), [this](TemplateBinder& binder) { BindFields(binder); });
 }
 
 void SingleViewBase::BindFields(TemplateBinder& binder) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/framework/PoolType.h"
 #include "game/framework/TemplateBinder.h"
+#include "game/framework/TemplateBinding.h"
 
 // The base of every small pooled view (a card, a row, a badge, a notice): the same four
 // overridable steps as a panel, plain button wiring and the same return to the pool.
@@ -43,7 +44,7 @@ public:
 
     // Finds the view's widgets by name; true when every required one is there (once per object).
     bool Bind();
-    const std::vector<std::string>& MissingFields() const { return missingFields_; }
+    const std::vector<std::string>& MissingFields() const { return binding_.Missing(); }
 
 protected:
     // Views bind their own widgets here; the base reads the template settings.
@@ -55,6 +56,5 @@ private:
 
     std::vector<std::pair<eng::CompRef<eng::Button>, std::function<void()>>> btnListenerDic;
     bool opened_ = false;
-    bool bound_ = false;
-    std::vector<std::string> missingFields_;
+    TemplateBinding binding_;
 };
