@@ -957,9 +957,10 @@ void CheckMarketTalk(const Content& content, Report& report) {
 }
 
 void CheckLists(const Content& content, Report& report) {
-    for (const auto& [table, field, least] : {std::tuple{"TipsSetting", "content", 40}, std::tuple{"CrimeSetting", "crimeContent", 30}}) {
+    for (const auto& [table, field, least] : {std::tuple{"TipsSetting", "content", 40}, std::tuple{"CrimeSetting", "crimeContent", 30},
+                                              std::tuple{"GameStyleDesInfoSetting", "content", 8}}) {
         if (content.Rows(table).size() < static_cast<size_t>(least))
-            report.Add(table, "-", "at least " + std::to_string(least) + " rows, so a run rarely sees one twice");
+            report.Add(table, "-", "at least " + std::to_string(least) + " rows");
         for (const Row& row : content.Rows(table))
             if (F(row, field).empty()) report.Add(table, row, std::string(field) + " is filled");
     }
@@ -1112,7 +1113,7 @@ const std::vector<Rule>& Rules() {
         {"Challenges", "two challenges of each class rewarding an existing status", CheckChallenges},
         {"ThiefBudgets", "the blind-box budgets the code names, and others for the refill", CheckThiefBudgets},
         {"MarketTalk", "conversations for every talk group, spoken by figures of the group", CheckMarketTalk},
-        {"TipsAndCrimes", "tips and crime lines", CheckLists},
+        {"Texts", "tips, crime lines and help texts are filled and plentiful", CheckLists},
         {"OnlineRecord", "the default online record with both reward ladders", CheckOnlineRecord},
         {"Prose", "texts never hold the ASCII separators of the grammars", CheckProse},
         {"Glyphs", "every text has its glyphs in the shipped font", CheckGlyphs},
