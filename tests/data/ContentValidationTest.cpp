@@ -426,6 +426,9 @@ void CheckItems(const Content& content, Report& report) {
         if (F(row, "effect").empty() && IdOf(row) != 101) report.Add(table, row, "every card but the SSR card has a use effect");
         if (!F(row, "effect").empty()) report.Check(table, row, "effect", UseEffectError(content, F(row, "effect")));
     }
+    std::set<std::string> names;
+    for (const Row& row : content.Rows(table))
+        if (!names.insert(F(row, "itemName")).second) report.Add(table, row, "item names are unique (work events name cards)");
     for (int type = 1; type <= 6; ++type)
         if (RowsWhere(content, table, [&](const Row& r) { return IdOf(r) != 115 && F(r, "itemType") == std::to_string(type); }).empty())
             report.Add(table, "-", "no item other than 115 of type " + std::to_string(type));
