@@ -24,7 +24,7 @@ protected:
 TEST_F(PackedAssets, TheVersionFileListsEveryShippedFileWithItsHash) {
     std::ifstream in(root / "theVersion.txt");
     ASSERT_TRUE(in) << root;
-    int bundles = 0, tables = 0;
+    int bundles = 0, tables = 0, records = 0;
     for (std::string line; std::getline(in, line);) {
         const size_t colon = line.find(':');
         ASSERT_NE(colon, std::string::npos) << line;
@@ -33,8 +33,10 @@ TEST_F(PackedAssets, TheVersionFileListsEveryShippedFileWithItsHash) {
         EXPECT_TRUE(fs::is_regular_file(root / path)) << path;
         bundles += path.starts_with("AB/");
         tables += path.starts_with("res/DataTable/");
+        records += path == "res/OnlineRecord.json";
     }
     EXPECT_EQ(bundles, 27);  // the manifest and the 26 bundles
+    EXPECT_EQ(records, 1) << "the default online record ships for when the cloud store is out of reach";
     if (fs::is_directory(root / "res/DataTable")) {
         EXPECT_EQ(tables, std::distance(fs::directory_iterator(root / "res/DataTable"), {}));
     }

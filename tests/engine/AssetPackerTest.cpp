@@ -48,6 +48,7 @@ protected:
         Put(dir / "templates/prefabs/panelview/MainPanel.json",
             R"({"name": "MainPanel", "components": [{"type": "Image", "sprite": "pic/ui/commonui:frame"}]})");
         Put(dir / "tables/ItemSetting.json", "[]");
+        Put(dir / "record.json", R"({"latestVersion": "1.0.0"})");
     }
 
     int Generate(std::string* output) {
@@ -55,10 +56,10 @@ protected:
                                        " --sound " + (dir / "sound").string() + " --out " + (dir / "generated").string(),
                    dir / "artgen.log", output);
     }
-    int Pack(std::string* output) {
+    int Pack(std::string* output, const std::string& shippedAs = "res/OnlineRecord.json") {
         return RunTool(Tool("assetpack"), "--bundles " + (dir / "Bundles.txt").string() + " --out " + (dir / "out").string() +
-                                          " --tables " + (dir / "tables").string() + " " + (dir / "templates").string() + " " +
-                                          (dir / "generated").string(),
+                                          " --tables " + (dir / "tables").string() + " --ship " + (dir / "record.json").string() +
+                                          " " + shippedAs + " " + (dir / "templates").string() + " " + (dir / "generated").string(),
                    dir / "pack.log", output);
     }
 
@@ -80,7 +81,7 @@ TEST_F(Tools, PackedBundlesCarryTheDependenciesOfTheirReferences) {
 
     const std::string version = Slurp(dir / "out/theVersion.txt");
     for (const char* path : {"AB/AB:", "AB/pic/ui/commonui.ab:", "AB/pic/ui/mainui.ab:", "AB/prefabs/panelview.ab:",
-                             "res/DataTable/ItemSetting.json:"})
+                             "res/DataTable/ItemSetting.json:", "res/OnlineRecord.json:"})
         EXPECT_NE(version.find(path), std::string::npos) << path << " in\n" << version;
 
     // The same sources give the same bundles, byte for byte.
@@ -88,6 +89,15 @@ TEST_F(Tools, PackedBundlesCarryTheDependenciesOfTheirReferences) {
     ASSERT_EQ(Generate(&output), 0) << output;
     ASSERT_EQ(Pack(&output), 0) << output;
     EXPECT_EQ(Slurp(dir / "out/AB/pic/ui/commonui.ab"), first);
+}
+
+TEST_F(Tools, ShippedFilesStayInsideTheAssetFolder) {
+    std::string output;
+    ASSERT_EQ(Generate(&output), 0) << output;
+    for (const char* destination : {"../OnlineRecord.json", "/tmp/OnlineRecord.json", "res/../../x.json"}) {
+        EXPECT_NE(Pack(&output, destination), 0) << destination;
+        EXPECT_NE(output.find("must go to a path inside the asset folder"), std::string::npos) << output;
+    }
 }
 
 TEST_F(Tools, BadSourcesStopTheBuildNamingTheFile) {

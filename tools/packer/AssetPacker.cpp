@@ -47,6 +47,7 @@ bool AssetPacker::Run() {
     fs::create_directories(inputs_.output / "Resources", ec);
     WriteBundles();
     WriteTables();
+    WriteFiles();
     if (errors_.empty()) WriteVersionFile();
     return errors_.empty();
 }
@@ -170,6 +171,23 @@ void AssetPacker::WriteTables() {
     for (const auto& item : fs::directory_iterator(inputs_.tables)) {
         if (!item.is_regular_file() || item.path().extension() != ".json") continue;
         WriteFile("res/DataTable/" + item.path().filename().string(), ReadBytes(item.path()));
+    }
+}
+
+void AssetPacker::WriteFiles() {
+    for (const auto& [source, destination] : inputs_.files) {
+        std::error_code ec;
+        const fs::path relative(destination);
+        if (relative.empty() || relative.is_absolute() ||
+            std::any_of(relative.begin(), relative.end(), [](const fs::path& part) { return part == ".."; })) {
+            Fail("a shipped file must go to a path inside the asset folder, not " + destination);
+            continue;
+        }
+        if (!fs::is_regular_file(source, ec)) {
+            Fail("cannot read the shipped file " + source.string());
+            continue;
+        }
+        WriteFile(destination, ReadBytes(source));
     }
 }
 

@@ -9,13 +9,15 @@
 
 // Builds the read-only asset folder: every bundle with its entries, the manifest bundle "AB"
 // (dependencies taken from the "bundle:asset" references in the JSON assets), the tables under
-// res/DataTable/ and theVersion.txt listing each shipped file with its hash.
+// res/DataTable/, single files shipped as they are (the default online record) and
+// theVersion.txt listing each shipped file with its hash.
 class AssetPacker {
 public:
     struct Inputs {
         std::filesystem::path bundleList;   // one bundle name a line, '#' starts a comment
         std::vector<std::filesystem::path> bundleRoots;  // folders holding <bundle>/<entry>
         std::filesystem::path tables;       // the configuration tables (*.json), may be absent
+        std::vector<std::pair<std::filesystem::path, std::string>> files;  // shipped as they are: source, destination
         std::filesystem::path output;
     };
 
@@ -33,6 +35,7 @@ private:
     void WriteFile(const std::string& relative, const std::vector<uint8_t>& bytes);
     void WriteBundles();
     void WriteTables();
+    void WriteFiles();
     void WriteVersionFile();
     void Fail(std::string message) { errors_.push_back(std::move(message)); }
 
