@@ -1,6 +1,7 @@
 #include "game/data/GameManager.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Args.h"
 #include "engine/core/Log.h"
@@ -10,6 +11,7 @@
 #include "game/framework/ABManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameSettings.h"
+#include "game/framework/PanelManager.h"
 #include "game/framework/PathConstant.h"
 #include "game/framework/StreamingFilesCopy.h"
 
@@ -66,7 +68,11 @@ void GameManager::StartGame() {
     eng::Application::SetTargetFrameRate(kFrameRate);
     state = GameState::Loading;
     if (openBootScreen) openBootScreen();
-    StartRoutine(CopyFromStreamToPersist(eng::Delegate<void()>::Bind(this, &GameManager::isReady)));
+    InitStreamingFiles(eng::Delegate<void()>::Bind(this, &GameManager::isReady));
+}
+
+void GameManager::InitStreamingFiles(std::function<void()> callBack) {
+    StartRoutine(CopyFromStreamToPersist(std::move(callBack)));
 }
 
 eng::Routine GameManager::CopyFromStreamToPersist(std::function<void()> callBack) {
@@ -89,6 +95,13 @@ void GameManager::isReady() {
     eng::Log::Info("游戏初始化完成");
     EventCenter::Call(EventDef::SceneLoadingProcess, eng::Args{0.0f, std::string(kBootCaption)});
     if (openStartCoroutine) openStartCoroutine();
+}
+
+void GameManager::GameOver() {
+    PanelManager& panels = PanelManager::Instance();
+    eng::Node* mainLayer = panels.GetParentOfPanel(PanelType::MainPanel);
+    panels.CloseAllPanel(mainLayer);
+    panels.CloseAllSingleViewFromSelf(mainLayer);
 }
 
 void GameManager::OnApplicationPause(bool paused) {

@@ -38,8 +38,12 @@ public:
     void StartGame();
     // Copies the shipped files, then runs `callBack`.
     eng::Routine CopyFromStreamToPersist(std::function<void()> callBack);
+    // Starts that copy on the start-up object.
+    void InitStreamingFiles(std::function<void()> callBack);
     // The copy is done: the game is playing and the boot loading screen takes over.
     void isReady();
+    // The run is over: every panel, then every small view, directly under the main layer closes.
+    void GameOver();
     // Called by the boot loading screen once the first screens are open; nothing to adapt.
     void ScreenAdaptation() {}
 

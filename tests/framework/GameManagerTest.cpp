@@ -9,10 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "ScreenFixture.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "engine/ui/Text.h"
 #include "game/data/DataManager.h"
+#include "game/framework/ConfirmPanel.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/PathConstant.h"
 #include "game/framework/SettingConstant.h"
@@ -178,4 +180,41 @@ TEST(GameManagerStart, InstallsTheInlineSpriteSetFromTheShippedBundles) {
     const auto& sprites = eng::Text::InlineSprites();
     ASSERT_EQ(sprites.size(), 7u) << "warmth, food, water, sanity, money, fate, favour";
     for (const eng::Sprite& s : sprites) EXPECT_TRUE(s.texture) << s.name;
+}
+
+namespace {
+
+// A small view opened straight into a layer, as the game-over step finds them.
+class LayerView : public SingleViewBase {
+    ENG_COMPONENT(LayerView)
+};
+
+class GameManagerGameOverTest : public screentest::ScreenFixture {
+protected:
+    LayerView* OpenView(eng::Node* layer) {
+        eng::Node* node = eng::Node::Create("LayerView");
+        auto* view = node->AddComponent<LayerView>();
+        pool.SaveObject(PoolType::None, node, false);
+        EXPECT_EQ(manager.OpenSingleView<LayerView>(layer, true, {}), view);
+        return view;
+    }
+    testsupport::TempDir data;
+};
+
+}  // namespace
+
+TEST_F(GameManagerGameOverTest, ClosesEveryScreenOfTheMainLayerOnly) {
+    std::string error;
+    ASSERT_TRUE(eng::Application::SetFolders(data.Path().string(), data.Path().string(), &error)) << error;
+    Pooled<ConfirmPanel>(PoolType::ConfirmPanel, {"txt_content"}, {"btn_confirm", "btn_cancel"});
+    manager.OpenConfirmPanel("确认", "内容");
+    ASSERT_NE(manager.OpenedPanel(PoolType::ConfirmPanel), nullptr);
+    LayerView* mainView = OpenView(Layer(PanelType::MainPanel));
+    LayerView* hitView = OpenView(Layer(PanelType::HitPanel));
+
+    GameManager* gameManager = eng::Node::Create("GameManager")->AddComponent<GameManager>();
+    gameManager->GameOver();
+    EXPECT_EQ(manager.OpenedPanel(PoolType::ConfirmPanel), nullptr);
+    EXPECT_FALSE(mainView->IsOpen());
+    EXPECT_TRUE(hitView->IsOpen()) << "screens of the other layers stay";
 }
