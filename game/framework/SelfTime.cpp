@@ -185,8 +185,10 @@ std::optional<WallTime> IsoDate(std::string_view text) {
     return MakeWallTime(*y, static_cast<unsigned>(*mon), *d, h, mi, s, std::nullopt);
 }
 
-// A date without a zone, taken as the device's local time.
+// Any other date: the HTTP form with whatever numeric offset it carries, else a date
+// without a zone, taken as the device's local time.
 std::optional<sys_seconds> ParseGeneral(std::string_view text) {
+    if (const auto instant = ParseWithOffset(text)) return instant;
     auto wall = AscTime(text);
     if (!wall) wall = IsoDate(text);
     if (!wall) return std::nullopt;

@@ -55,6 +55,9 @@ TEST(SelfTime, HttpDateForms) {
         {"Tue Nov 15 16:12:31 1994", k1994Nov15At081231Utc},
         {"1994-11-15 16:12:31", k1994Nov15At081231Utc},
         {"1994/11/15T16:12:31", k1994Nov15At081231Utc},
+        // Offsets that hold no "+0" go to the general parser, which still honours them.
+        {"Tue, 15 Nov 1994 18:12:31 +1000", k1994Nov15At081231Utc},
+        {"Tue, 15 Nov 1994 03:12:31 -0500", k1994Nov15At081231Utc},
         // Failures are failures, not the smallest date.
         {"", std::nullopt},
         {"not a date", std::nullopt},
