@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/framework/CommonUtil.h"
+#include "game/framework/PathConstant.h"
 #include "game/data/GameRandom.h"
 #include "game/data/TableReader.h"
 #include "game/data/WeightedPick.h"
@@ -159,7 +160,7 @@ ProtoBuf::WorldModel* DataManager::GetWorldModel() {
     return save && save->has_worldmodel() ? save->mutable_worldmodel() : nullptr;
 }
 
-fs::path DataManager::SavePath() { return PersistentFolder() / "Archives" / "SaveData"; }
+fs::path DataManager::SavePath() { return PathConstant::GetProtobufSaveDataPath<ProtoBuf::SaveData>(); }
 
 // ---- Queries and picks
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "engine/platform/Application.h"
 #include "game/data/DataManager.h"
+#include "game/model/DymanicProxy.h"
+#include "game/model/PlayerProxy.h"
+#include "game/model/RoleProxy.h"
+#include "game/model/WorldProxy.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +18,16 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(eng::Application::SetFolders(dir.Path().string(), dir.Path().string(), &error)) << error;
+        Reset();
+    }
+    void TearDown() override { Reset(); }
+
+    // The model objects point into the hub's save, so they go before it.
+    static void Reset() {
+        DataManager::PlayerProxy.reset();
+        DataManager::RoleProxy.reset();
+        DataManager::WorldProxy.reset();
+        DataManager::DymanicProxy.reset();
         DataManager::Instance() = DataManager{};
     }
 

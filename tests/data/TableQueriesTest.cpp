@@ -10,7 +10,10 @@ namespace {
 
 class TableQueriesTest : public DataFixture {
 protected:
-    void TearDown() override { GameRandom::SetSeed(1); }
+    void TearDown() override {
+        GameRandom::SetSeed(1);
+        DataFixture::TearDown();
+    }
 
     void Load() { ASSERT_TRUE(Data().InitialData()); }
 
