@@ -51,9 +51,13 @@ void PanelBase::AddBtnListener(eng::Button* btn, std::function<void()> listener,
     if (!btn) return;
     const bool recorded = std::ranges::any_of(btnListenerDic, [btn](const auto& entry) { return entry.first.Get() == btn; });
     if (recorded) return;
-    btn->onClick.Add(listener);
-    btn->onClick.Add([this] { CheckRemovableGuideListener(); });
-    if (clip != AudioClipName::None) btn->onClick.Add([clip] { AudioManager::Instance().PlayOnshootAudio(clip, 1); });
+    // One handler runs the three steps in order: a listener that closes the panel removes the
+    // button's handlers mid-click, and the tutorial check and the sound must still run.
+    btn->onClick.Add([this, listener, clip] {
+        listener();
+        CheckRemovableGuideListener();
+        if (clip != AudioClipName::None) AudioManager::Instance().PlayOnshootAudio(clip, 1);
+    });
     btnListenerDic.emplace_back(btn, std::move(listener));
 }
 

@@ -6,12 +6,16 @@
 #include <vector>
 
 #include "ScreenFixture.h"
+#include "engine/audio/Audio.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Application.h"
 #include "engine/motion/Tweens.h"
 #include "game/framework/ConfirmPanel.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/EventPopupQueue.h"
 #include "game/framework/NoticeSingleView.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -164,6 +168,24 @@ TEST_F(PanelManagerTest, TheCloseButtonOfAScaledInPanelWaitsForTheAnimation) {
 
     panel->btn_close->Click();
     EXPECT_FALSE(panel->IsOpen());
+}
+
+TEST_F(PanelManagerTest, AButtonThatClosesItsPanelStillClicks) {
+    const std::string assets = testsupport::BuiltAssets().string();
+    std::string error;
+    ASSERT_TRUE(eng::Application::SetFolders(assets, assets, &error)) << error;
+    ConfirmPanel* panel = Pooled<ConfirmPanel>(PoolType::ConfirmPanel, {"txt_content"}, {"btn_confirm", "btn_cancel", "btn_close"});
+    for (const char* button : {"btn_close", "btn_confirm", "btn_cancel"}) {
+        SCOPED_TRACE(button);
+        manager.OpenConfirmPanel("确认", "内容");
+        eng::Audio::Recording()->Clear();
+        ButtonOf(panel, button)->Click();
+        EXPECT_FALSE(panel->IsOpen());
+        const auto& records = eng::Audio::Recording()->Records();
+        ASSERT_EQ(records.size(), 1u);
+        EXPECT_EQ(records.back().clip, "se_click");
+        EXPECT_TRUE(records.back().oneShot);
+    }
 }
 
 TEST_F(PanelManagerTest, OpeningTweensStopWhenThePanelClosesOrIsDestroyed) {
