@@ -34,7 +34,7 @@ public:
     virtual void Clear();
 
     // Adds the listener to the button's click, unless this view already wired the button.
-    void AddBtnListener(eng::Button* btn, std::function<void()> listener);
+    virtual void AddBtnListener(eng::Button* btn, std::function<void()> listener);
     void RemoveBtnClick();
     void HideObj(bool isTemp);
     // Closes the view: the manager forgets it, OnCloseIng, the listeners go, the object goes
