@@ -15,10 +15,14 @@ class Signal {
 public:
     using Handler = Delegate<void(A...)>;
 
-    void Add(Handler handler) { entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler)})); }
+    void Add(Handler handler) {
+        DropInert();
+        entries_.push_back(std::make_shared<Entry>(Entry{std::move(handler)}));
+    }
 
     // Adds the handler unless an equal one is registered; true when added.
     bool AddUnique(Handler handler) {
+        DropInert();
         if (Contains(handler)) return false;
         Add(std::move(handler));
         return true;
@@ -59,6 +63,16 @@ private:
         Handler handler;
         bool removed = false;
     };
+
+    // Handlers whose owner is gone never run again. They go before anything is added, so a
+    // new object that the allocator placed where a destroyed one was is not taken for it.
+    void DropInert() {
+        std::erase_if(entries_, [](const std::shared_ptr<Entry>& e) {
+            if (e->handler.IsCallable()) return false;
+            e->removed = true;
+            return true;
+        });
+    }
 
     void Walk(bool reversed, const A&... args) const {
         const auto snapshot = entries_;

@@ -4,6 +4,10 @@
 
 #include <string>
 
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "support/HeadlessEngine.h"
+
 namespace {
 
 // Each test uses its own event and drops it afterwards, so tests do not hear each other.
@@ -19,6 +23,14 @@ struct Listener {
     char name;
     void OnEvent(const eng::Args&) { trace->push_back(name); }
     EventCenter::Handler AsHandler() { return EventCenter::Handler::Bind(this, &Listener::OnEvent); }
+};
+
+// A screen-like listener, bound by object and member.
+class ScreenListener : public eng::Component {
+    ENG_COMPONENT(ScreenListener)
+public:
+    int* heard = nullptr;
+    void OnEvent(const eng::Args&) { ++*heard; }
 };
 
 }  // namespace
@@ -129,4 +141,27 @@ TEST_F(EventCenterTest, RemoveAllThenAddStartsAFreshList) {
     EventCenter::Call(kEvent, eng::Args{});
     EXPECT_EQ(trace, "b");
     EventCenter::Call(EventDef::GetMouseReward);  // no list: nothing happens
+}
+
+TEST_F(EventCenterTest, HandlerOfADestroyedOwnerIsDroppedAndHidesNoNewOne) {
+    testsupport::HeadlessEngine engine;
+    int heard = 0;
+    const auto make = [&] {
+        auto* listener = eng::Node::Create("listener")->AddComponent<ScreenListener>();
+        listener->heard = &heard;
+        return listener;
+    };
+    const auto handler = [](ScreenListener* l) { return EventCenter::Handler::Bind(l, &ScreenListener::OnEvent); };
+    ScreenListener* gone = make();
+    EventCenter::AddListener(kEvent, handler(gone));
+    const void* freed = gone;
+    eng::Node::DestroyImmediate(gone->GetNode());
+    // The allocator often hands the freed place to the next listener: its handler then looks
+    // like the dead one and must still be registered.
+    ScreenListener* fresh = make();
+    for (int tries = 0; tries < 8 && fresh != freed; ++tries) fresh = make();
+    EventCenter::AddListener(kEvent, handler(fresh));
+    EXPECT_EQ(EventCenter::ListenerCount(kEvent), 1u);
+    EventCenter::Call(kEvent, eng::Args{});
+    EXPECT_EQ(heard, 1);
 }
