@@ -27,7 +27,16 @@ GameUpdateMgr::UpdaterList* GameUpdateMgr::List(UpdaterType type) {
 size_t GameUpdateMgr::Count(UpdaterType type) const { return _lists.at(static_cast<size_t>(type)).size(); }
 
 void GameUpdateMgr::AddUpdater(Updater updater, UpdaterType type) {
-    if (UpdaterList* list = List(type)) list->push_back(std::make_shared<Entry>(Entry{std::move(updater)}));
+    UpdaterList* list = List(type);
+    if (!list) return;
+    // Entries that can never run go first, so a new owner placed where a destroyed one was
+    // is not mistaken for it when it removes its updater.
+    std::erase_if(*list, [](const std::shared_ptr<Entry>& e) {
+        if (e->updater.IsCallable()) return false;
+        e->removed = true;
+        return true;
+    });
+    list->push_back(std::make_shared<Entry>(Entry{std::move(updater)}));
 }
 
 void GameUpdateMgr::RemoveUpdater(const Updater& updater, UpdaterType type) {

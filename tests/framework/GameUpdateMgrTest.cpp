@@ -122,6 +122,28 @@ TEST_F(GameUpdateMgrTest, UpdaterOfADestroyedOwnerIsDropped) {
     EXPECT_EQ(mgr.UpdateCount(), 0u);
 }
 
+TEST_F(GameUpdateMgrTest, RemovingTakesTheLiveOwnersUpdaterNotADeadLookAlike) {
+    const auto make = [&] {
+        Owner* owner = eng::Node::Create("owner")->AddComponent<Owner>();
+        owner->trace = &trace;
+        return owner;
+    };
+    const auto tick = [](Owner* o) { return GameUpdateMgr::Updater::Bind(o, &Owner::Tick); };
+    Owner* gone = make();
+    mgr.AddUpdater(tick(gone), Type::Update);
+    const void* freed = gone;
+    eng::Node::DestroyImmediate(gone->GetNode());
+    // Often the next owner is placed where the destroyed one was; within one frame it
+    // registers and removes its updater again.
+    Owner* fresh = make();
+    for (int tries = 0; tries < 8 && fresh != freed; ++tries) fresh = make();
+    mgr.AddUpdater(tick(fresh), Type::Update);
+    mgr.RemoveUpdater(tick(fresh), Type::Update);
+    engine.Step();
+    EXPECT_EQ(trace, "");
+    EXPECT_EQ(mgr.UpdateCount(), 0u);
+}
+
 TEST_F(GameUpdateMgrTest, TimerReportsProgressThenCompletes) {
     std::vector<float> progress;
     int completed = 0;
