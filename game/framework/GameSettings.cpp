@@ -1,5 +1,9 @@
 #include "game/framework/GameSettings.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -41,6 +45,14 @@ std::optional<json> ReadFile(const std::string& path) {
 // Writes the file readable by its owner only: it holds the services' keys.
 void WriteFile(const std::string& path, const json& values) {
     const std::string temporary = path + ".tmp";
+    // The file is private from its first byte, never readable by others for a moment.
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        if (fd >= 0) ::close(fd);
+        eng::Log::Error("无法写入设置文件：{}", temporary);
+        return;
+    }
+    ::close(fd);
     {
         std::ofstream out(temporary, std::ios::trunc);
         out << values.dump(2) << '\n';
@@ -51,7 +63,6 @@ void WriteFile(const std::string& path, const json& values) {
         }
     }
     std::error_code ec;
-    fs::permissions(temporary, fs::perms::owner_read | fs::perms::owner_write, ec);
     fs::rename(temporary, path, ec);
     if (ec) eng::Log::Error("无法写入设置文件：{}（{}）", path, ec.message());
 }
