@@ -2,21 +2,13 @@
 
 namespace eng {
 
-void Input::PushDown(Vec2 position) {
-    position_ = position;
-    pressed_ = true;
-    events_.push_back({PointerEventKind::Down, position});
-}
+void Input::PushDown(Vec2 position) { Push(PointerEventKind::Down, position); }
+void Input::PushMove(Vec2 position) { Push(PointerEventKind::Move, position); }
+void Input::PushUp(Vec2 position) { Push(PointerEventKind::Up, position); }
 
-void Input::PushMove(Vec2 position) {
+void Input::Push(PointerEventKind kind, Vec2 position) {
     position_ = position;
-    events_.push_back({PointerEventKind::Move, position});
-}
-
-void Input::PushUp(Vec2 position) {
-    position_ = position;
-    pressed_ = false;
-    events_.push_back({PointerEventKind::Up, position});
+    events_.push_back({kind, position});
 }
 
 }  // namespace eng

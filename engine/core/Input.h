@@ -23,12 +23,12 @@ public:
     const std::vector<PointerEvent>& Events() const { return events_; }
     void ClearEvents() { events_.clear(); }
     Vec2 PointerPosition() const { return position_; }
-    bool PointerPressed() const { return pressed_; }
 
 private:
+    void Push(PointerEventKind kind, Vec2 position);
+
     std::vector<PointerEvent> events_;
     Vec2 position_;
-    bool pressed_ = false;
 };
 
 }  // namespace eng

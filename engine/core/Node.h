@@ -62,8 +62,6 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <typename T>
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
-    template <typename T>
-    T* GetComponentInParent() const;
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     RectTransform& Transform() { return transform_; }
@@ -144,13 +142,6 @@ std::vector<T*> Node::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
     Collect(found, includeInactive, false);
     return found;
-}
-
-template <typename T>
-T* Node::GetComponentInParent() const {
-    for (const Node* n = this; n; n = n->Parent())
-        if (T* t = n->GetComponent<T>()) return t;
-    return nullptr;
 }
 
 template <typename T>
