@@ -44,7 +44,7 @@ public:
     // Registers T under its type name; registering a name again starts it afresh.
     template <typename T>
     Binder<T> Register() {
-        Entry& entry = entries_[T::StaticTypeName()];
+        Entry& entry = entries_[ComponentName<T>()];
         entry = Entry{[](Node& node) -> Component* { return node.AddComponent<T>(); }, {}};
         return Binder<T>(entry);
     }

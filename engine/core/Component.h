@@ -25,9 +25,10 @@ public:
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
-    virtual const char* TypeName() const = 0;
+    // The class name its ENG_COMPONENT line gives.
+    const char* TypeName() const { return ComponentTypeName(); }
     // A copy of this component for a cloned node (nullptr when the type cannot be copied).
-    virtual std::unique_ptr<Component> CloneComponent() const = 0;
+    std::unique_ptr<Component> CloneComponent() const { return CopyComponent(); }
 
     Node* GetNode() const { return node_; }
     RectTransform& Transform() const;
@@ -63,6 +64,10 @@ private:
     friend class Node;
     friend class Engine;
 
+    // Written by ENG_COMPONENT; private, so the macro works in any section of a class.
+    virtual const char* ComponentTypeName() const = 0;
+    virtual std::unique_ptr<Component> CopyComponent() const = 0;
+
     Node* node_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
@@ -70,13 +75,19 @@ private:
     std::shared_ptr<int> life_;
 };
 
+// The type name of the component class T, as its ENG_COMPONENT line gives it.
+template <typename T>
+constexpr const char* ComponentName() {
+    return T::StaticTypeName();
+}
+
 namespace detail {
 template <typename T>
 std::unique_ptr<Component> CloneAs(const T& source) {
     if constexpr (std::is_copy_constructible_v<T>) {
         return std::make_unique<T>(source);
     } else {
-        Log::Error("component {} cannot be cloned", T::StaticTypeName());
+        Log::Error("component {} cannot be cloned", ComponentName<T>());
         return nullptr;
     }
 }
@@ -84,11 +95,11 @@ std::unique_ptr<Component> CloneAs(const T& source) {
 
 }  // namespace eng
 
-// Every component class writes this in its body: its type name and its copy for clones.
-#define ENG_COMPONENT(T)                                                                         \
-public:                                                                                          \
-    static constexpr const char* StaticTypeName() { return #T; }                                 \
-    const char* TypeName() const override { return #T; }                                        \
-    std::unique_ptr<::eng::Component> CloneComponent() const override { return ::eng::detail::CloneAs<T>(*this); } \
-                                                                                                 \
-private:
+// Every component class writes this in its body: its type name (eng::ComponentName<T>())
+// and its copy for clones. It changes no access: the class's members after it keep the
+// access they had before it, whichever section it stands in.
+#define ENG_COMPONENT(T)                                                                          \
+    friend constexpr const char* ::eng::ComponentName<T>();                                       \
+    static constexpr const char* StaticTypeName() { return #T; }                                  \
+    const char* ComponentTypeName() const override { return #T; }                                 \
+    std::unique_ptr<::eng::Component> CopyComponent() const override { return ::eng::detail::CloneAs<T>(*this); }

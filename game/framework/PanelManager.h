@@ -30,11 +30,11 @@ public:
     // The open sequence; nullptr when there is no parent or the template is missing.
     template <typename T>
     T* OpenPanel(eng::Node* parent, bool isActive, const eng::Args& args) {
-        return dynamic_cast<T*>(OpenPanel(T::StaticTypeName(), parent, isActive, args, &AddComponent<T, PanelBase>));
+        return dynamic_cast<T*>(OpenPanel(eng::ComponentName<T>(), parent, isActive, args, &AddComponent<T, PanelBase>));
     }
     template <typename T>
     T* OpenSingleView(eng::Node* parent, bool isActive, const eng::Args& args) {
-        return dynamic_cast<T*>(OpenSingleView(T::StaticTypeName(), parent, isActive, args, &AddComponent<T, SingleViewBase>));
+        return dynamic_cast<T*>(OpenSingleView(eng::ComponentName<T>(), parent, isActive, args, &AddComponent<T, SingleViewBase>));
     }
     // By class name, for screens whose class the framework does not know: the template must
     // carry the screen's component.

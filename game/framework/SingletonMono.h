@@ -12,7 +12,7 @@ class SingletonMono : public eng::Component {
 public:
     static T& Instance() {
         if (!instance.Get()) {
-            instance = SceneSingleton::Create<T>("[" + std::string(T::StaticTypeName()) + "]");
+            instance = SceneSingleton::Create<T>("[" + std::string(eng::ComponentName<T>()) + "]");
             initOk = true;
         }
         return *instance.Get();

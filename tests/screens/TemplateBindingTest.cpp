@@ -34,7 +34,7 @@ struct ScreenRow {
 
 template <typename T, typename Base>
 ScreenRow Row(const char* bundle) {
-    return {bundle, T::StaticTypeName(), [](eng::Node* node) -> std::vector<std::string> {
+    return {bundle, eng::ComponentName<T>(), [](eng::Node* node) -> std::vector<std::string> {
                 Base* screen = node->GetComponent<Base>();
                 if (!screen) return {"(the template carries no screen component)"};
                 if (!dynamic_cast<T*>(screen)) return {std::string("(the component is ") + screen->TypeName() + ")"};
