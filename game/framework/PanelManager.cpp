@@ -83,7 +83,7 @@ SingleViewBase* PanelManager::OpenSingleView(const std::string& name, eng::Node*
 }
 
 PoolType PanelManager::KindOf(const std::string& name) {
-    PathConstant::GetPanelPath(name);
+    PathConstant::CheckPanelName(name);
     return EnumFromName<PoolType>(name).value_or(PoolType::None);
 }
 

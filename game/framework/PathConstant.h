@@ -1,13 +1,15 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
-#include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/framework/AudioClipName.h"
 
 // Fixed folder, bundle and scene-object names and the path builders. "persistent" is the
 // writable data folder, "streaming" the read-only asset folder (both without a trailing '/').
+// A path builder only builds: it creates no folder and logs nothing; whoever writes a file
+// creates its folder (the save file and the start-up copy do).
 class PathConstant {
 public:
     PathConstant() = delete;
@@ -32,8 +34,12 @@ public:
     // "pic/ui/" + panelName: the bundle of one screen's pictures.
     static std::string GetUIPicPath(std::string_view panelName);
     // "singleview/" + name for a name holding "Single", else "panelview/" + name for one
-    // holding "Panel"; otherwise logs an error and gives the bare folder ("").
+    // holding "Panel"; otherwise the name is reported (CheckPanelName) and the bare folder
+    // ("") given.
     static std::string GetPanelPath(std::string_view name);
+    // The check of a screen class name: one holding neither "Single" nor "Panel" (both
+    // case-sensitive) is logged as an error. The screen openers run it on every open.
+    static void CheckPanelName(std::string_view name);
     // "Audio/" + the clip's name.
     static std::string GetAudioPath(AudioClipName clip);
 
@@ -44,21 +50,19 @@ public:
     static std::string GetVersionStreamPath();
     // persistent + "/AB/" + file
     static std::string GetAssetBundleFilePath(std::string_view file);
-    // persistent + "/Archives/" + the save message's name (without its package), the folder
-    // created when missing: Archives/SaveData for the root message SaveData.
+    // persistent + "/Archives/" + the save message's name (without its package):
+    // Archives/SaveData for the root message SaveData.
     template <typename T>
     static std::string GetProtobufSaveDataPath() {
-        return EnsureFolder("/Archives") + "/" + std::string(T::descriptor()->name());
+        return eng::Application::PersistentDataPath() + "/Archives/" + std::string(T::descriptor()->name());
     }
-    // persistent + "/res/DataTable/" + the row type's table name + ".json", the folder created
-    // when missing; logs the name.
+    // persistent + "/res/DataTable/" + the row type's table name + ".json".
     template <typename T>
     static std::string GetJsonSaveDataPath() {
-        eng::Log::Info("{}", T::TableName);
-        return EnsureFolder("/res/DataTable") + "/" + std::string(T::TableName) + ".json";
+        return eng::Application::PersistentDataPath() + "/res/DataTable/" + std::string(T::TableName) + ".json";
     }
 
 private:
-    // persistent + `folder`, created when missing.
-    static std::string EnsureFolder(std::string_view folder);
+    // The templates folder of a screen class name; none for a name that is no screen's.
+    static std::optional<std::string_view> PanelFolder(std::string_view name);
 };

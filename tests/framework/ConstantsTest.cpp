@@ -74,8 +74,11 @@ TEST(PathConstant, FolderPathsJoinTheApplicationFolders) {
     EXPECT_EQ(PathConstant::GetFileInStreamPath("res/DataTable/ItemSetting.json"),
               root.Path().string() + "/res/DataTable/ItemSetting.json");
     EXPECT_EQ(PathConstant::GetAssetBundleFilePath("music.ab"), data + "/AB/music.ab");
+    eng::Log::Capture log;
     EXPECT_EQ(PathConstant::GetProtobufSaveDataPath<ProtoBuf::SaveData>(), data + "/Archives/SaveData");
-    EXPECT_TRUE(std::filesystem::is_directory(data + "/Archives"));
     EXPECT_EQ(PathConstant::GetJsonSaveDataPath<ItemSetting>(), data + "/res/DataTable/ItemSetting.json");
-    EXPECT_TRUE(std::filesystem::is_directory(data + "/res/DataTable"));
+    // Building a path leaves the disk and the log alone.
+    EXPECT_FALSE(std::filesystem::exists(data + "/Archives"));
+    EXPECT_FALSE(std::filesystem::exists(data + "/res"));
+    EXPECT_EQ(log.Text(), "");
 }

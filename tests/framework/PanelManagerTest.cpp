@@ -108,6 +108,16 @@ TEST_F(PanelManagerTest, OpeningWithoutAParentOrALayerIsRefused) {
     EXPECT_TRUE(log.Contains("试图寻找未定义的父物体类型"));
 }
 
+TEST_F(PanelManagerTest, AClassNamedLikeNoScreenIsReportedAndStillOpens) {
+    eng::Node* node = eng::Node::Create("ChildView");
+    auto* view = node->AddComponent<ChildView>();
+    pool.SaveObject(PoolType::None, node, false);
+    eng::Log::Capture log;
+    EXPECT_EQ(manager.OpenSingleView<ChildView>(Layer(PanelType::HitPanel), true, {}), view);
+    EXPECT_TRUE(log.Contains("面板预制体名字设定有误"));
+    EXPECT_TRUE(view->IsOpen());
+}
+
 TEST_F(PanelManagerTest, LayersAreFoundAgainAfterTheSceneIsLoadedAgain) {
     eng::Node* before = Layer(PanelType::HitPanel);
     ASSERT_NE(before, nullptr);
