@@ -2,10 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/data/GameScenes.h"
+#include "game/GameScreens.h"
 #include "game/data/LaunchOptions.h"
 
 namespace {
@@ -36,6 +38,8 @@ int main(int argc, char** argv) {
     if (!engine) return Fail(error);
 
     GameScenes::Register(engine->Scenes());
+    ScreenList screens(eng::ComponentRegistry::Shared());
+    GameScreens::Register(screens);
     engine->Scenes().LoadScene(GameScenes::kBoot);
     if (options->headless) {
         for (int i = 0; i < options->frames && !engine->QuitRequested(); ++i) engine->Step(1.f / 60);

@@ -1,5 +1,9 @@
 #include "game/framework/ConfirmPanel.h"
 
+#include <utility>
+
+eng::Args ConfirmPanel::MakeArgs(HintData hintData) { return {std::move(hintData), false}; }
+
 void ConfirmPanel::DataInit(const eng::Args& args) { hintData = eng::Arg<HintData>(args, 0, "ConfirmPanel"); }
 
 void ConfirmPanel::OnOpenIng() {

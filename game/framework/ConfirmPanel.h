@@ -6,7 +6,6 @@
 
 // The confirm dialog of every dangerous choice: shows the record's text; each button closes
 // the dialog and then runs its handler, so a handler may open another dialog.
-// Arguments: [HintData, bool (not read)].
 class ConfirmPanel : public PanelBase {
     ENG_COMPONENT(ConfirmPanel)
 public:
@@ -15,6 +14,8 @@ public:
     eng::Button* btn_cancel = nullptr;
     HintData hintData;
 
+    // [hintData, false]: the second slot is read by nobody.
+    static eng::Args MakeArgs(HintData hintData);
     void DataInit(const eng::Args& args) override;
     void OnOpenIng() override;
 

@@ -22,6 +22,8 @@ std::string WithLineBreaks(std::string_view text) {
 
 }  // namespace
 
+eng::Args DesInfoPanel::MakeArgs(GameDesInfoType type) { return {type}; }
+
 void DesInfoPanel::DataInit(const eng::Args& args) {
     type = eng::Arg<GameDesInfoType>(args, 0, "DesInfoPanel");
     config = GameDataSource::Get().GameStyleDesInfo(static_cast<int>(type));

@@ -8,7 +8,7 @@
 #include "game/framework/PanelBase.h"
 
 // A help text from the help table: its title and its content, the two characters "\n" of a
-// table cell shown as a line break. Arguments: [GameDesInfoType].
+// table cell shown as a line break.
 class DesInfoPanel : public PanelBase {
     ENG_COMPONENT(DesInfoPanel)
 public:
@@ -20,6 +20,8 @@ public:
     GameDesInfoType type{};
     std::optional<GameDataSource::DesInfo> config;
 
+    // [type]: the help text's row id is the type's value.
+    static eng::Args MakeArgs(GameDesInfoType type);
     void DataInit(const eng::Args& args) override;
     void OnOpenIng() override;
 

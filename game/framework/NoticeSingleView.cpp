@@ -1,9 +1,12 @@
 #include "game/framework/NoticeSingleView.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/Node.h"
 #include "engine/motion/Tweens.h"
+
+eng::Args NoticeSingleView::MakeArgs(std::string text) { return {std::move(text)}; }
 
 void NoticeSingleView::DataInit(const eng::Args& args) {
     noticeInfo->SetText(eng::Arg<std::string>(args, 0, "NoticeSingleView"));

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Routine.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -6,7 +8,7 @@
 
 // The floating notice: its text stays fully visible for disappearTime, fades out over half
 // a second, and the notice closes disappearTime after the fade began. Several notices stand
-// side by side, each on its own timer. Arguments: [text].
+// side by side, each on its own timer.
 class NoticeSingleView : public SingleViewBase {
     ENG_COMPONENT(NoticeSingleView)
 public:
@@ -15,6 +17,8 @@ public:
     // The text of the view's first child.
     eng::Text* noticeInfo = nullptr;
 
+    // [text]
+    static eng::Args MakeArgs(std::string text);
     void DataInit(const eng::Args& args) override;
     void OnOpenIng() override;
 

@@ -1,7 +1,5 @@
 #include "game/framework/PanelBase.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/motion/Tweens.h"
 #include "game/framework/AudioManager.h"
@@ -10,62 +8,41 @@
 #include "game/framework/PanelManager.h"
 
 PanelBase::PanelBase(const PanelBase& other)
-    : eng::Component(other),
-      ifBlockTimeFlow(other.ifBlockTimeFlow),
-      isTemp(other.isTemp),
-      ObjectType(other.ObjectType),
+    : ScreenBase(other),
       showStyle(other.showStyle),
       trans_contentName(other.trans_contentName),
       btn_closeName(other.btn_closeName) {}
 
 PanelBase::~PanelBase() = default;
 
-void PanelBase::DataInit(const eng::Args&) {}
-
 void PanelBase::OnOpenIng() {
-    if (ifBlockTimeFlow) PanelManager::Instance().BlockTimeFlow(GetNode()->Name(), true);
+    ScreenBase::OnOpenIng();
     ShowPanelWithStyle(trans_content, showStyle);
     if (btn_close) AddBtnListener(btn_close, [this] { Closed(); }, AudioClipName::Click);
 }
 
 void PanelBase::OnCloseIng() {
     KillOpening();
-    if (ifBlockTimeFlow) PanelManager::Instance().BlockTimeFlow(GetNode()->Name(), false);
+    ScreenBase::OnCloseIng();
 }
 
 void PanelBase::Clear() { PanelManager::Instance().CloseAllSingleViewFromSelf(GetNode()); }
 
-void PanelBase::Closed() {
-    if (!opened_) return;
-    opened_ = false;
-    EventCenter::Call(EventDef::OnPanelClosed, eng::Args{this});
-    OnCloseIng();
-    RemoveAllBtnListener();
-    HideObj(isTemp);
-    Clear();
-}
-
-void PanelBase::HideObj(bool temp) { PanelManager::ReturnToPool(ObjectType, GetNode(), temp); }
+void PanelBase::RaiseClosed() { EventCenter::Call(EventDef::OnPanelClosed, eng::Args{this}); }
 
 void PanelBase::AddBtnListener(eng::Button* btn, std::function<void()> listener, AudioClipName clip) {
-    if (!btn) return;
-    const bool recorded = std::ranges::any_of(btnListenerDic, [btn](const auto& entry) { return entry.first.Get() == btn; });
-    if (recorded) return;
     // One handler runs the three steps in order: a listener that closes the panel removes the
     // button's handlers mid-click, and the tutorial check and the sound must still run.
-    btn->onClick.Add([this, listener, clip] {
+    WireButton(btn, listener, [this, listener, clip] {
         listener();
         CheckRemovableGuideListener();
         if (clip != AudioClipName::None) AudioManager::Instance().PlayOnshootAudio(clip, 1);
     });
-    btnListenerDic.emplace_back(btn, std::move(listener));
 }
 
 void PanelBase::RemoveAllBtnListener() {
     curFocusedGuideId = 0;
-    for (const auto& [btn, listener] : btnListenerDic)
-        if (eng::Button* live = btn.Get()) live->onClick.RemoveAll();
-    btnListenerDic.clear();
+    UnwireButtons();
     if (GuideService* guide = GuideService::Get())
         for (int id : guideListenerList) guide->RemoveNewGuideListener(id, false);
     guideListenerList.clear();
@@ -123,13 +100,8 @@ void PanelBase::SetCloseInteractable(bool interactable) const {
     if (btn_close) btn_close->SetInteractable(interactable);
 }
 
-bool PanelBase::Bind() {
-    return binding_.Ensure(GetNode(), [this](TemplateBinder& binder) { BindFields(binder); });
-}
-
 void PanelBase::BindFields(TemplateBinder& binder) {
-    binder.Setting("ifBlockTimeFlow", ifBlockTimeFlow);
-    binder.Setting("isTemp", isTemp);
+    ScreenBase::BindFields(binder);
     binder.SettingEnum("showStyle", showStyle);
     binder.Setting("trans_content", trans_contentName);
     binder.Setting("btn_close", btn_closeName);

@@ -1,26 +1,21 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "engine/core/Args.h"
-#include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/motion/Sequence.h"
 #include "engine/ui/Button.h"
 #include "game/framework/AudioClipName.h"
 #include "game/framework/GuideId.h"
 #include "game/framework/PanelShowStyle.h"
-#include "game/framework/PoolType.h"
-#include "game/framework/TemplateBinder.h"
-#include "game/framework/TemplateBinding.h"
+#include "game/framework/ScreenBase.h"
 
-// The base of every panel (a full screen or a dialog): four overridable steps (DataInit,
-// OnOpenIng, OnCloseIng, Clear), the close sequence back to the pool, button wiring with a
-// click sound, the tutorial hooks and the opening animation. Panels are opened through
-// PanelManager; overrides of OnOpenIng, OnCloseIng and Clear call the base step.
-class PanelBase : public eng::Component {
+// The base of every panel (a full screen or a dialog): the screen steps of ScreenBase, button
+// wiring with a click sound and the tutorial check, the tutorial hooks and the opening
+// animation. Panels are opened through PanelManager; overrides of OnOpenIng, OnCloseIng and
+// Clear call the base step.
+class PanelBase : public ScreenBase {
     ENG_COMPONENT(PanelBase)
 public:
     static constexpr float PanelScaleVal = 1.1f;
@@ -29,9 +24,6 @@ public:
     static constexpr float PanelMoveStepTime = 0.2f;
 
     // Template settings.
-    bool ifBlockTimeFlow = false;
-    bool isTemp = false;
-    PoolType ObjectType = PoolType::None;
     PanelShowStyle showStyle = PanelShowStyle::None;
     // The name of the node the opening animation moves or scales ("" : the panel itself).
     std::string trans_contentName;
@@ -39,20 +31,13 @@ public:
     std::string btn_closeName = "btn_close";
 
     PanelBase() = default;
-    // A copy binds its own widgets and starts with no listeners.
     PanelBase(const PanelBase& other);
     ~PanelBase() override;
 
-    virtual void DataInit(const eng::Args& args);
-    virtual void OnOpenIng();
-    virtual void OnCloseIng();
-    virtual void Clear();
-
-    // Closes the panel: the manager forgets it, OnCloseIng, the listeners go, the object goes
-    // back to the pool, Clear. A panel that is not open is left alone.
-    void Closed();
-    void HideObj(bool isTemp);
-    bool IsOpen() const { return opened_; }
+    void OnOpenIng() override;
+    void OnCloseIng() override;
+    // Closes the small views that are direct children of the panel, the last first.
+    void Clear() override;
 
     // Adds the listener, the tutorial check and (clip not None) a click sound to the button's
     // click; a button that already has a listener from this panel is left as it is.
@@ -69,30 +54,21 @@ public:
 
     void ShowPanelWithStyle(eng::Node* trans, PanelShowStyle style);
 
-    // Finds the panel's widgets by name; true when every required one is there. Runs once per
-    // object (the manager calls it before DataInit).
-    bool Bind();
-    const std::vector<std::string>& MissingFields() const { return binding_.Missing(); }
-
     eng::Node* trans_content = nullptr;
     eng::Button* btn_close = nullptr;
 
 protected:
-    // Screens bind their own widgets here; the base reads the template settings and binds
-    // trans_content and btn_close.
-    virtual void BindFields(TemplateBinder& binder);
-    void Awake() override { Bind(); }
+    // Reads the panel's template settings and binds trans_content and btn_close.
+    void BindFields(TemplateBinder& binder) override;
     void OnDestroy() override;
 
 private:
-    friend class PanelManager;
+    void RaiseClosed() override;
+    void RemoveListeners() override { RemoveAllBtnListener(); }
     void KillOpening();
     void SetCloseInteractable(bool interactable) const;
 
-    std::vector<std::pair<eng::CompRef<eng::Button>, std::function<void()>>> btnListenerDic;
     std::vector<int> guideListenerList;
     int curFocusedGuideId = 0;
     eng::Sequence opening_;
-    bool opened_ = false;
-    TemplateBinding binding_;
 };

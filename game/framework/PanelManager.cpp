@@ -30,8 +30,7 @@ std::vector<eng::Node*> ChildrenLastFirst(eng::Node* parent) {
 }
 
 // Whether the screen component is there and found every widget it needs (else logged).
-template <typename Screen>
-bool Usable(const std::string& name, Screen* screen) {
+bool Usable(const std::string& name, ScreenBase* screen) {
     if (!screen) {
         eng::Log::Error("无法打开界面{}：模板上没有界面组件", name);
         return false;
@@ -39,6 +38,18 @@ bool Usable(const std::string& name, Screen* screen) {
     if (screen->Bind()) return true;
     eng::Log::Error("无法打开界面{}：缺少控件{}", name, fmt::join(screen->MissingFields(), "、"));
     return false;
+}
+
+// Closes every screen of family T that is a child of parent, the last child first.
+template <typename T>
+void CloseChildren(eng::Node* parent) {
+    for (eng::Node* child : ChildrenLastFirst(parent))
+        if (T* screen = child->GetComponent<T>()) screen->Closed();
+}
+
+template <typename T>
+ScreenBase* FamilyComponent(eng::Node* node) {
+    return node->GetComponent<T>();
 }
 
 const char* LayerPath(PanelType type) {
@@ -58,28 +69,25 @@ PanelManager& PanelManager::Instance() {
     return *instance;
 }
 
+const PanelManager::Family PanelManager::Panels{
+    "将要打开的面板没有设定父类", PanelBundle, false, &PanelManager::openedPanelDic,
+    [](const ScreenBase&) { return true; }};
+const PanelManager::Family PanelManager::Singles{
+    "将要打开的SingleView没有设定父类", SingleBundle, true, &PanelManager::openedSingleDic,
+    [](const ScreenBase& view) { return !static_cast<const SingleViewBase&>(view).cannotRepeat; }};
+
 PanelManager::PanelManager() {
-    RegisterScreens(eng::ComponentRegistry::Shared());
     EventCenter::AddListener(EventDef::OnPanelClosed, EventCenter::Handler::Bind(this, &PanelManager::OnPanelClosed));
     EventCenter::AddListener(EventDef::OnSingleClosed, EventCenter::Handler::Bind(this, &PanelManager::OnSingleClosed));
 }
 
-void PanelManager::RegisterScreens(eng::ComponentRegistry& registry) {
-    registry.Register<ConfirmPanel>();
-    registry.Register<ADConfirmPanel>();
-    registry.Register<DesInfoPanel>();
-    registry.Register<TipsPanel>();
-    registry.Register<NoticeSingleView>();
-}
-
 PanelBase* PanelManager::OpenPanel(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args) {
-    return OpenPanel(name, parent, isActive, args, [](eng::Node* node) { return node->GetComponent<PanelBase>(); });
+    return static_cast<PanelBase*>(Open(Panels, name, parent, isActive, args, &FamilyComponent<PanelBase>));
 }
 
 SingleViewBase* PanelManager::OpenSingleView(const std::string& name, eng::Node* parent, bool isActive,
                                              const eng::Args& args) {
-    return OpenSingleView(name, parent, isActive, args,
-                          [](eng::Node* node) { return node->GetComponent<SingleViewBase>(); });
+    return static_cast<SingleViewBase*>(Open(Singles, name, parent, isActive, args, &FamilyComponent<SingleViewBase>));
 }
 
 PoolType PanelManager::KindOf(const std::string& name) {
@@ -100,66 +108,45 @@ eng::Node* PanelManager::TakeObject(PoolType kind, const char* bundle, const std
     return obj;
 }
 
-PanelBase* PanelManager::OpenPanel(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args,
-                                   PanelMaker make) {
+ScreenBase* PanelManager::Open(const Family& family, const std::string& name, eng::Node* parent, bool isActive,
+                               const eng::Args& args, ScreenMaker make) {
     if (!parent) {
-        eng::Log::Error("将要打开的面板没有设定父类");
+        eng::Log::Error("{}", family.noParentError);
         return nullptr;
     }
+    OpenedDic& opened = this->*family.opened;
     const PoolType kind = KindOf(name);
-    if (PanelBase* open = OpenedPanel(kind)) open->Closed();
-    openedPanelDic.erase(kind);
+    if (ScreenBase* open = OpenedOf(opened, kind)) open->Closed();
+    opened.erase(kind);
 
-    eng::Node* obj = TakeObject(kind, PanelBundle, name, parent, isActive);
+    eng::Node* obj = TakeObject(kind, family.bundle, name, parent, isActive);
     if (!obj) return nullptr;
-    PanelBase* panel = make(obj);
-    if (!Usable(name, panel)) {
+    ScreenBase* screen = make(obj);
+    if (!Usable(name, screen)) {
         ReturnToPool(kind, obj, false);
         return nullptr;
     }
-    panel->opened_ = true;
-    panel->DataInit(args);
-    panel->ObjectType = kind;
-    panel->OnOpenIng();
-    if (panel->IsOpen()) openedPanelDic[kind] = panel;
-    return panel;
+    screen->opened_ = true;
+    if (family.kindBeforeDataInit) screen->ObjectType = kind;
+    screen->DataInit(args);
+    if (!family.kindBeforeDataInit) screen->ObjectType = kind;
+    screen->OnOpenIng();
+    if (screen->IsOpen() && family.recorded(*screen)) opened[kind] = screen;
+    return screen;
 }
 
-SingleViewBase* PanelManager::OpenSingleView(const std::string& name, eng::Node* parent, bool isActive,
-                                             const eng::Args& args, SingleMaker make) {
-    if (!parent) {
-        eng::Log::Error("将要打开的SingleView没有设定父类");
-        return nullptr;
-    }
-    const PoolType kind = KindOf(name);
-    if (SingleViewBase* open = OpenedSingle(kind)) open->Closed();
-    openedSingleDic.erase(kind);
-
-    eng::Node* obj = TakeObject(kind, SingleBundle, name, parent, isActive);
-    if (!obj) return nullptr;
-    SingleViewBase* view = make(obj);
-    if (!Usable(name, view)) {
-        ReturnToPool(kind, obj, false);
-        return nullptr;
-    }
-    view->opened_ = true;
-    view->ObjectType = kind;
-    view->DataInit(args);
-    view->OnOpenIng();
-    if (view->IsOpen() && !view->cannotRepeat) openedSingleDic[kind] = view;
-    return view;
+ScreenBase* PanelManager::OpenedOf(const OpenedDic& opened, PoolType kind) {
+    const auto it = opened.find(kind);
+    ScreenBase* screen = it == opened.end() ? nullptr : it->second.Get();
+    return screen && screen->IsOpen() ? screen : nullptr;
 }
 
 PanelBase* PanelManager::OpenedPanel(PoolType kind) const {
-    const auto it = openedPanelDic.find(kind);
-    PanelBase* panel = it == openedPanelDic.end() ? nullptr : it->second.Get();
-    return panel && panel->IsOpen() ? panel : nullptr;
+    return static_cast<PanelBase*>(OpenedOf(openedPanelDic, kind));
 }
 
 SingleViewBase* PanelManager::OpenedSingle(PoolType kind) const {
-    const auto it = openedSingleDic.find(kind);
-    SingleViewBase* view = it == openedSingleDic.end() ? nullptr : it->second.Get();
-    return view && view->IsOpen() ? view : nullptr;
+    return static_cast<SingleViewBase*>(OpenedOf(openedSingleDic, kind));
 }
 
 eng::Node* PanelManager::GetParentOfPanel(PanelType type) {
@@ -180,29 +167,24 @@ eng::Node* PanelManager::GetParentOfPanel(PanelType type) {
     return cached.Get();
 }
 
-void PanelManager::CloseAllPanel(eng::Node* parent) {
-    for (eng::Node* child : ChildrenLastFirst(parent))
-        if (PanelBase* panel = child->GetComponent<PanelBase>()) panel->Closed();
-}
+void PanelManager::CloseAllPanel(eng::Node* parent) { CloseChildren<PanelBase>(parent); }
 
-void PanelManager::CloseAllSingleViewFromSelf(eng::Node* parent) {
-    for (eng::Node* child : ChildrenLastFirst(parent))
-        if (SingleViewBase* view = child->GetComponent<SingleViewBase>()) view->Closed();
+void PanelManager::CloseAllSingleViewFromSelf(eng::Node* parent) { CloseChildren<SingleViewBase>(parent); }
+
+void PanelManager::Forget(OpenedDic& opened, const ScreenBase* closing) {
+    if (!closing) return;
+    const auto it = opened.find(closing->ObjectType);
+    if (it != opened.end() && (!it->second.Get() || it->second.Get() == closing)) opened.erase(it);
 }
 
 void PanelManager::OnPanelClosed(const eng::Args& args) {
     PanelBase* panel = eng::Arg<PanelBase*>(args, 0, "OnPanelClosed");
-    if (!panel) return;
-    const auto it = openedPanelDic.find(panel->ObjectType);
-    if (it != openedPanelDic.end() && (!it->second.Get() || it->second.Get() == panel)) openedPanelDic.erase(it);
-    if (eventHappenPanel.Get() == panel) CloseEventPanel();
+    Forget(openedPanelDic, panel);
+    if (panel && eventHappenPanel.Get() == panel) CloseEventPanel();
 }
 
 void PanelManager::OnSingleClosed(const eng::Args& args) {
-    SingleViewBase* view = eng::Arg<SingleViewBase*>(args, 0, "OnSingleClosed");
-    if (!view) return;
-    const auto it = openedSingleDic.find(view->ObjectType);
-    if (it != openedSingleDic.end() && (!it->second.Get() || it->second.Get() == view)) openedSingleDic.erase(it);
+    Forget(openedSingleDic, eng::Arg<SingleViewBase*>(args, 0, "OnSingleClosed"));
 }
 
 void PanelManager::BlockTimeFlow(const std::string& screenName, bool block) {
@@ -220,22 +202,29 @@ void PanelManager::ReturnToPool(PoolType kind, eng::Node* node, bool isTemp) {
     ObjectPoolManager::Instance().SaveObject(kind, node, isTemp);
 }
 
-void PanelManager::OpenConfirmPanel(std::string title, std::string content, std::function<void()> confirmHandle,
-                                    std::function<void()> cancelHandle, std::string confirm, std::string cancel) {
+template <typename Dialog>
+void PanelManager::OpenHintDialog(std::string title, std::string content, std::function<void()> confirmHandle,
+                                  std::function<void()> cancelHandle, std::string confirm, std::string cancel) {
     HintData hint{std::move(confirmHandle), std::move(cancelHandle), std::move(title), std::move(content),
                   std::move(confirm), std::move(cancel)};
-    OpenPanel<ConfirmPanel>(GetParentOfPanel(PanelType::MainPanel), true, eng::Args{std::move(hint), false});
+    OpenPanel<Dialog>(GetParentOfPanel(PanelType::MainPanel), true, Dialog::MakeArgs(std::move(hint)));
+}
+
+void PanelManager::OpenConfirmPanel(std::string title, std::string content, std::function<void()> confirmHandle,
+                                    std::function<void()> cancelHandle, std::string confirm, std::string cancel) {
+    OpenHintDialog<ConfirmPanel>(std::move(title), std::move(content), std::move(confirmHandle), std::move(cancelHandle),
+                                 std::move(confirm), std::move(cancel));
 }
 
 void PanelManager::OpenADConfirmPanel(std::string title, std::string content, std::function<void()> confirmHandle,
                                       std::function<void()> cancelHandle, std::string confirm, std::string cancel) {
-    HintData hint{std::move(confirmHandle), std::move(cancelHandle), std::move(title), std::move(content),
-                  std::move(confirm), std::move(cancel)};
-    OpenPanel<ADConfirmPanel>(GetParentOfPanel(PanelType::MainPanel), true, eng::Args{std::move(hint), false});
+    OpenHintDialog<ADConfirmPanel>(std::move(title), std::move(content), std::move(confirmHandle),
+                                   std::move(cancelHandle), std::move(confirm), std::move(cancel));
 }
 
 void PanelManager::OpenFloatWindow(std::string content) {
-    OpenSingleView<NoticeSingleView>(GetParentOfPanel(PanelType::HitPanel), true, eng::Args{std::move(content)});
+    OpenSingleView<NoticeSingleView>(GetParentOfPanel(PanelType::HitPanel), true,
+                                     NoticeSingleView::MakeArgs(std::move(content)));
 }
 
 void PanelManager::OpenTipsPanel(PivotPos pivot, eng::Node* target, std::string info) {
@@ -245,22 +234,23 @@ void PanelManager::OpenTipsPanel(PivotPos pivot, eng::Node* target, std::string 
     }
     const eng::RectTransform& rect = target->Transform();
     const eng::Vec3 anchor = TipsPlacement::Anchor(pivot, rect.WorldCorners(), rect.Position());
-    OpenPanel<TipsPanel>(GetParentOfPanel(PanelType::HitPanel), true, eng::Args{pivot, anchor, std::move(info)});
+    OpenPanel<TipsPanel>(GetParentOfPanel(PanelType::HitPanel), true, TipsPanel::MakeArgs(pivot, anchor, std::move(info)));
 }
 
 void PanelManager::OpenGameDesInfoPanel(GameDesInfoType type) {
-    OpenPanel<DesInfoPanel>(GetParentOfPanel(PanelType::HitPanel), true, eng::Args{type});
+    OpenPanel<DesInfoPanel>(GetParentOfPanel(PanelType::HitPanel), true, DesInfoPanel::MakeArgs(type));
 }
 
+// The screens below belong to later subsystems, which this folder cannot include: their
+// openers build the slots the screen reads, [type, isDieWayAdd], [EventData] and
+// [dialogue row, callback].
 void PanelManager::OpenGameOverPanel(GameOverType type, bool isDieWayAdd) {
     OpenPanel(EnumName(PoolType::GameOverPanel), GetParentOfPanel(PanelType::HitPanel), true, eng::Args{type, isDieWayAdd});
 }
 
 void PanelManager::OpenEventHappenPanel(std::string content, std::optional<std::string> effectDes,
                                         std::optional<std::string> title) {
-    EventData data = EventData::Make(std::move(content), std::move(title));
-    if (effectDes) data.ParseEffectDes(*effectDes);
-    OpenEvent(std::move(data));
+    OpenEventHappenPanelWithAction(std::move(content), std::move(effectDes), std::move(title), {});
 }
 
 void PanelManager::OpenEventHappenPanelWithAction(std::string content, std::optional<std::string> effectDes,
@@ -268,10 +258,6 @@ void PanelManager::OpenEventHappenPanelWithAction(std::string content, std::opti
     EventData data = EventData::Make(std::move(content), std::move(title));
     if (effectDes) data.ParseEffectDes(*effectDes);
     data.callback = std::move(callback);
-    OpenEvent(std::move(data));
-}
-
-void PanelManager::OpenEvent(EventData data) {
     if (PanelBase* popup = eventHappenPanel.Get(); popup && popup->IsOpen()) {
         if (auto* queue = dynamic_cast<EventPopupQueue*>(popup)) queue->AddNextEvent(std::move(data));
         else eng::Log::Error("事件面板无法排队新的事件");
@@ -287,8 +273,8 @@ bool PanelManager::OpenDialogPanel(int settingId, std::function<void()> callback
     GameDataSource& data = GameDataSource::Get();
     const int status = data.DialogueStatus(settingId);
     if (status == 2) return false;
-    std::any row = data.DialogueRow(settingId);
-    if (!row.has_value()) {
+    const DialogueSetting* row = data.DialogueRow(settingId);
+    if (!row) {
         eng::Log::Error("找不到对话配置{}", settingId);
         return false;
     }
@@ -300,5 +286,5 @@ bool PanelManager::OpenDialogPanel(int settingId, std::function<void()> callback
         return false;
     }
     return OpenPanel(EnumName(PoolType::DialoguePanel), GetParentOfPanel(PanelType::HitPanel), true,
-                     eng::Args{std::move(row), std::move(callback)}) != nullptr;
+                     eng::Args{row, std::move(callback)}) != nullptr;
 }

@@ -3,8 +3,8 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Args.h"
 #include "engine/core/Node.h"
 #include "game/framework/EventData.h"
@@ -30,13 +30,15 @@ public:
     // The open sequence; nullptr when there is no parent or the template is missing.
     template <typename T>
     T* OpenPanel(eng::Node* parent, bool isActive, const eng::Args& args) {
-        return dynamic_cast<T*>(OpenPanel(eng::ComponentName<T>(), parent, isActive, args, &AddComponent<T, PanelBase>));
+        static_assert(std::is_base_of_v<PanelBase, T>, "OpenPanel opens panels; small views open with OpenSingleView");
+        return dynamic_cast<T*>(Open(Panels, eng::ComponentName<T>(), parent, isActive, args, &AddComponent<T>));
     }
     template <typename T>
     T* OpenSingleView(eng::Node* parent, bool isActive, const eng::Args& args) {
-        return dynamic_cast<T*>(OpenSingleView(eng::ComponentName<T>(), parent, isActive, args, &AddComponent<T, SingleViewBase>));
+        static_assert(std::is_base_of_v<SingleViewBase, T>, "OpenSingleView opens small views; panels open with OpenPanel");
+        return dynamic_cast<T*>(Open(Singles, eng::ComponentName<T>(), parent, isActive, args, &AddComponent<T>));
     }
-    // By class name, for screens whose class the framework does not know: the template must
+    // By class name, for screens whose class the opener cannot include: the template must
     // carry the screen's component.
     PanelBase* OpenPanel(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args);
     SingleViewBase* OpenSingleView(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args);
@@ -80,37 +82,51 @@ public:
     // Opens the tutorial dialogue unless it is finished or may not start; true when it opened.
     bool OpenDialogPanel(int settingId, std::function<void()> callback);
 
-    // Puts the framework's screen classes into the registry templates are built with.
-    static void RegisterScreens(eng::ComponentRegistry& registry);
-
     // Stores a closed screen's object in the pool as its kind (or the kind named like it).
     static void ReturnToPool(PoolType kind, eng::Node* node, bool isTemp);
 
 private:
-    using PanelMaker = PanelBase* (*)(eng::Node*);
-    using SingleMaker = SingleViewBase* (*)(eng::Node*);
+    using OpenedDic = std::map<PoolType, eng::CompRef<ScreenBase>>;
+    using ScreenMaker = ScreenBase* (*)(eng::Node*);
+    // What the open sequences of panels and of small views do differently.
+    struct Family {
+        const char* noParentError;
+        const char* bundle;
+        // Small views have their kind during DataInit; panels are given it after.
+        bool kindBeforeDataInit;
+        OpenedDic PanelManager::*opened;
+        // Whether an opened screen is recorded as the open one of its kind.
+        bool (*recorded)(const ScreenBase& screen);
+    };
+    static const Family Panels;
+    static const Family Singles;
 
     PanelManager();
     // The screen's T component, added when the template lacks it.
-    template <typename T, typename Base>
-    static Base* AddComponent(eng::Node* node) {
+    template <typename T>
+    static ScreenBase* AddComponent(eng::Node* node) {
         if (T* existing = node->GetComponent<T>()) return existing;
         return node->AddComponent<T>();
     }
-    PanelBase* OpenPanel(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args,
-                         PanelMaker make);
-    SingleViewBase* OpenSingleView(const std::string& name, eng::Node* parent, bool isActive, const eng::Args& args,
-                                   SingleMaker make);
+    ScreenBase* Open(const Family& family, const std::string& name, eng::Node* parent, bool isActive,
+                     const eng::Args& args, ScreenMaker make);
+    // The recorded screen of a kind while it is open, else nullptr.
+    static ScreenBase* OpenedOf(const OpenedDic& opened, PoolType kind);
+    // Drops the record of the closing screen's kind (a record of another object stays).
+    static void Forget(OpenedDic& opened, const ScreenBase* closing);
     // The kind of a screen class, after the name check; None when no kind has that name.
     static PoolType KindOf(const std::string& name);
     // The screen's object from the pool under parent, named name; nullptr when missing.
     static eng::Node* TakeObject(PoolType kind, const char* bundle, const std::string& name, eng::Node* parent,
                                  bool isActive);
-    void OpenEvent(EventData data);
+    // The confirm dialogs' one body: the record of the six values, opened on the main layer.
+    template <typename Dialog>
+    void OpenHintDialog(std::string title, std::string content, std::function<void()> confirmHandle,
+                        std::function<void()> cancelHandle, std::string confirm, std::string cancel);
 
     int blockTimeFlowPageCount = 0;
-    std::map<PoolType, eng::CompRef<PanelBase>> openedPanelDic;
-    std::map<PoolType, eng::CompRef<SingleViewBase>> openedSingleDic;
+    OpenedDic openedPanelDic;
+    OpenedDic openedSingleDic;
     std::map<PanelType, eng::NodeRef> panelParentDic;
     eng::CompRef<PanelBase> eventHappenPanel;
 };

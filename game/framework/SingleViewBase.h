@@ -1,60 +1,32 @@
 #pragma once
 #include <functional>
-#include <string>
-#include <utility>
-#include <vector>
 
-#include "engine/core/Args.h"
-#include "engine/core/Component.h"
 #include "engine/ui/Button.h"
-#include "game/framework/PoolType.h"
-#include "game/framework/TemplateBinder.h"
-#include "game/framework/TemplateBinding.h"
+#include "game/framework/ScreenBase.h"
 
-// The base of every small pooled view (a card, a row, a badge, a notice): the same four
-// overridable steps as a panel, plain button wiring and the same return to the pool.
-class SingleViewBase : public eng::Component {
+// The base of every small pooled view (a card, a row, a badge, a notice): the screen steps of
+// ScreenBase with plain button wiring (no sound, no tutorial check). Several views of a kind
+// may stand side by side unless the template sets cannotRepeat false.
+class SingleViewBase : public ScreenBase {
     ENG_COMPONENT(SingleViewBase)
 public:
-    // Template settings.
-    bool ifBlockTimeFlow = false;
-    PoolType ObjectType = PoolType::None;
-    // True lets views of this kind stand side by side; false keeps at most one open.
+    // Template setting: true lets views of this kind stand side by side; false keeps at most
+    // one open.
     bool cannotRepeat = true;
-    bool isTemp = false;
 
     SingleViewBase() = default;
-    // A copy binds its own widgets and starts with no listeners.
-    SingleViewBase(const SingleViewBase& other);
+    SingleViewBase(const SingleViewBase& other) = default;
     ~SingleViewBase() override;
-
-    virtual void DataInit(const eng::Args& args);
-    virtual void OnOpenIng();
-    virtual void OnCloseIng();
-    virtual void Clear();
 
     // Adds the listener to the button's click, unless this view already wired the button.
     virtual void AddBtnListener(eng::Button* btn, std::function<void()> listener);
-    void RemoveBtnClick();
-    void HideObj(bool isTemp);
-    // Closes the view: the manager forgets it, OnCloseIng, the listeners go, the object goes
-    // back to the pool, Clear. A view that is not open is left alone.
-    void Closed();
-    bool IsOpen() const { return opened_; }
-
-    // Finds the view's widgets by name; true when every required one is there (once per object).
-    bool Bind();
-    const std::vector<std::string>& MissingFields() const { return binding_.Missing(); }
+    void RemoveBtnClick() { UnwireButtons(); }
 
 protected:
-    // Views bind their own widgets here; the base reads the template settings.
-    virtual void BindFields(TemplateBinder& binder);
-    void Awake() override { Bind(); }
+    // Reads the view's template settings.
+    void BindFields(TemplateBinder& binder) override;
 
 private:
-    friend class PanelManager;
-
-    std::vector<std::pair<eng::CompRef<eng::Button>, std::function<void()>>> btnListenerDic;
-    bool opened_ = false;
-    TemplateBinding binding_;
+    void RaiseClosed() override;
+    void RemoveListeners() override { RemoveBtnClick(); }
 };

@@ -2,17 +2,26 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/Camera.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/framework/TipsPlacement.h"
 
+eng::Args TipsPanel::MakeArgs(PivotPos pivot, eng::Vec3 anchor, std::string info) {
+    return {pivot, anchor, std::move(info)};
+}
+
 void TipsPanel::DataInit(const eng::Args& args) {
+    const auto pivot = eng::Arg<PivotPos>(args, 0, "TipsPanel");
+    const auto anchor = eng::Arg<eng::Vec3>(args, 1, "TipsPanel");
+    const auto info = eng::Arg<std::string>(args, 2, "TipsPanel");
+
     eng::RectTransform& box = content->Transform();
-    if (const auto pivot = TipsPlacement::PivotOf(eng::Arg<PivotPos>(args, 0, "TipsPanel"))) box.SetPivot(*pivot);
-    txt_info->SetText(eng::Arg<std::string>(args, 2, "TipsPanel"));
+    if (const auto boxPivot = TipsPlacement::PivotOf(pivot)) box.SetPivot(*boxPivot);
+    txt_info->SetText(info);
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
-    box.SetPosition(eng::Arg<eng::Vec3>(args, 1, "TipsPanel"));
+    box.SetPosition(anchor);
 
     TipsPlacement::ViewBorders view;
     if (const eng::Camera* camera = eng::Camera::Main()) {

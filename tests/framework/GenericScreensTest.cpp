@@ -2,12 +2,14 @@
 // through the screen manager headless on the manual clock.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ScreenFixture.h"
 #include "engine/core/Log.h"
+#include "game/data/setting/DialogueSetting.h"
 #include "game/framework/ADConfirmPanel.h"
 #include "game/framework/DesInfoPanel.h"
 #include "game/framework/GameDataSource.h"
@@ -29,7 +31,8 @@ public:
     std::optional<DesInfo> GameStyleDesInfo(int) const override { return desInfo; }
     int DialogueStatus(int) const override { return dialogueStatus; }
     bool CheckDiaologue(int) const override { return true; }
-    std::any DialogueRow(int id) const override { return id == 1 ? std::any(id) : std::any(); }
+    const DialogueSetting* DialogueRow(int id) const override { return id == 1 ? &row : nullptr; }
+    DialogueSetting row;
 };
 
 class TestGuide : public GuideService {
@@ -44,6 +47,18 @@ public:
         trace->push_back("remove " + std::to_string(id) + (finished ? " finished" : " unfinished"));
     }
     bool IsForced(int) const override { return forced; }
+};
+
+// A stand-in for the tutorial dialogue: keeps the row and the callback it was opened with.
+class FakeDialoguePanel : public PanelBase {
+    ENG_COMPONENT(FakeDialoguePanel)
+public:
+    const DialogueSetting* row = nullptr;
+    std::function<void()> callback;
+    void DataInit(const eng::Args& args) override {
+        row = eng::Arg<const DialogueSetting*>(args, 0, "test");
+        callback = eng::Arg<std::function<void()>>(args, 1, "test");
+    }
 };
 
 class GenericScreensTest : public ScreenFixture {
@@ -214,4 +229,17 @@ TEST_F(GenericScreensTest, TutorialDialoguesOpenOnlyWhenTheyMay) {
     // A dialogue that may start, but whose screen does not exist yet, reports that it did not open.
     EXPECT_FALSE(manager.OpenDialogPanel(1, {}));
     EXPECT_TRUE(log.Contains("无法打开界面DialoguePanel"));
+}
+
+TEST_F(GenericScreensTest, AnOpenedDialogueGetsItsRowAndCallback) {
+    eng::Node* root = eng::Node::Create("DialoguePanel");
+    auto* dialogue = root->AddComponent<FakeDialoguePanel>();
+    pool.SaveObject(PoolType::DialoguePanel, root, false);
+    bool called = false;
+    EXPECT_TRUE(manager.OpenDialogPanel(1, [&] { called = true; }));
+    EXPECT_EQ(dialogue->row, &data->row);
+    EXPECT_EQ(root->Parent(), Layer(PanelType::HitPanel));
+    ASSERT_TRUE(dialogue->callback);
+    dialogue->callback();
+    EXPECT_TRUE(called);
 }

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/assets/ComponentRegistry.h"
+#include "game/GameScreens.h"
 #include "game/data/GameScenes.h"
 
 namespace testsupport {
@@ -11,6 +13,8 @@ HeadlessEngine::HeadlessEngine() {
     engine_ = eng::Engine::Create(eng::EngineOptions{}, &error);
     if (!engine_) throw std::runtime_error("cannot start a headless engine: " + error);
     GameScenes::Register(engine_->Scenes());
+    ScreenList screens(eng::ComponentRegistry::Shared());
+    GameScreens::Register(screens);
     engine_->Scenes().LoadScene(GameScenes::kMain);
 }
 

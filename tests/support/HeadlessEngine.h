@@ -5,7 +5,8 @@
 
 namespace testsupport {
 
-// A headless engine on a manual clock with the game's "MainScene" loaded: the camera
+// A headless engine on a manual clock, started as the program starts: every screen class
+// registered for the templates, and the game's "MainScene" loaded with the camera
 // "Main Camera" and the layers "Canvas/BackPanel", "Canvas/MainPanel", "Canvas/HitPanel".
 class HeadlessEngine {
 public:

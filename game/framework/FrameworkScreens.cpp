@@ -1,0 +1,15 @@
+#include "game/framework/FrameworkScreens.h"
+
+#include "game/framework/ADConfirmPanel.h"
+#include "game/framework/ConfirmPanel.h"
+#include "game/framework/DesInfoPanel.h"
+#include "game/framework/NoticeSingleView.h"
+#include "game/framework/TipsPanel.h"
+
+void FrameworkScreens::Register(ScreenList& screens) {
+    screens.Panel<ConfirmPanel>()
+        .Panel<ADConfirmPanel>()
+        .Panel<DesInfoPanel>()
+        .Panel<TipsPanel>()
+        .Single<NoticeSingleView>();
+}
