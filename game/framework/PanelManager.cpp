@@ -110,6 +110,7 @@ eng::Node* PanelManager::TakeObject(PoolType kind, const char* bundle, const std
 
 ScreenBase* PanelManager::Open(const Family& family, const std::string& name, eng::Node* parent, bool isActive,
                                const eng::Args& args, ScreenMaker make) {
+    if (recordingOpens) openRequests.push_back({name, args});
     if (!parent) {
         eng::Log::Error("{}", family.noParentError);
         return nullptr;
@@ -133,6 +134,11 @@ ScreenBase* PanelManager::Open(const Family& family, const std::string& name, en
     screen->OnOpenIng();
     if (screen->IsOpen() && family.recorded(*screen)) opened[kind] = screen;
     return screen;
+}
+
+void PanelManager::RecordOpenRequests(bool on) {
+    recordingOpens = on;
+    openRequests.clear();
 }
 
 ScreenBase* PanelManager::OpenedOf(const OpenedDic& opened, PoolType kind) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/core/Args.h"
 #include "engine/core/Node.h"
@@ -85,6 +86,16 @@ public:
     // Stores a closed screen's object in the pool as its kind (or the kind named like it).
     static void ReturnToPool(PoolType kind, eng::Node* node, bool isTemp);
 
+    // Every open request (screen class and arguments), recorded while recording is on, whether
+    // or not a screen opened: the rules' tests read what the model asked to show, also where no
+    // scene or template exists. Turning recording on clears the record.
+    struct OpenRequest {
+        std::string name;
+        eng::Args args;
+    };
+    void RecordOpenRequests(bool on);
+    const std::vector<OpenRequest>& OpenRequests() const { return openRequests; }
+
 private:
     using OpenedDic = std::map<PoolType, eng::CompRef<ScreenBase>>;
     using ScreenMaker = ScreenBase* (*)(eng::Node*);
@@ -129,4 +140,6 @@ private:
     OpenedDic openedSingleDic;
     std::map<PanelType, eng::NodeRef> panelParentDic;
     eng::CompRef<PanelBase> eventHappenPanel;
+    bool recordingOpens = false;
+    std::vector<OpenRequest> openRequests;
 };

@@ -269,3 +269,19 @@ TEST_F(PanelManagerTest, AScreenWhoseTemplateLacksAWidgetStaysClosedAndNamesIt) 
     EXPECT_TRUE(log.Contains("无法打开界面ConfirmPanel：缺少控件btn_cancel"));
     EXPECT_EQ(pool.Count(PoolType::ConfirmPanel, false), 1u) << "back in the pool";
 }
+
+TEST_F(PanelManagerTest, OpenRequestsAreRecordedWhileRecordingEvenWhenNothingOpens) {
+    manager.OpenGameOverPanel(GameOverType::Ersi, false);  // before recording: not kept
+    manager.RecordOpenRequests(true);
+    manager.OpenGameOverPanel(GameOverType::Ersi, true);
+    manager.OpenPanel<ConfirmPanel>(nullptr, true, {});
+    ASSERT_EQ(manager.OpenRequests().size(), 2u);
+    const PanelManager::OpenRequest& gameOver = manager.OpenRequests()[0];
+    EXPECT_EQ(gameOver.name, "GameOverPanel");
+    EXPECT_EQ(eng::Arg<GameOverType>(gameOver.args, 0, "test"), GameOverType::Ersi);
+    EXPECT_TRUE(eng::Arg<bool>(gameOver.args, 1, "test"));
+    EXPECT_EQ(manager.OpenRequests()[1].name, "ConfirmPanel");
+    manager.RecordOpenRequests(false);
+    manager.OpenGameOverPanel(GameOverType::Ersi, true);
+    EXPECT_TRUE(manager.OpenRequests().empty());
+}
