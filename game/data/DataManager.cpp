@@ -13,6 +13,7 @@
 #include "game/model/WorldProxy.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -56,6 +57,13 @@ ProtoBuf::NewsData NewsOf(const NewsSetting& row) {
     news.set_newsid(TableReader::ParseId(row.id).value_or(0));
     news.set_newstypeid(CommonUtil::ToInt32(row.newsTypeId));
     return news;
+}
+
+// The shortest decimal text that reads back as the same float.
+std::string ShortestText(float value) {
+    char text[32];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    return std::string(text, end);
 }
 
 }  // namespace
@@ -285,6 +293,25 @@ float DataManager::ReturnThiefValue(bool isAD) const {
     const std::vector<float> weights = Weights(candidates);
     const std::optional<size_t> pick = WeightedPick::ByRunningTotal(weights, Total(weights), GameRandom::Value());
     return pick ? CommonUtil::ToFloat(candidates[*pick]->value) : 0.f;
+}
+
+float DataManager::ReturnSwitchItemScoreById(int32_t id) const {
+    const ItemProxy* item = DymanicProxy ? DymanicProxy->Item(id) : nullptr;
+    return item ? item->ItemWorth() : 0.f;
+}
+
+std::vector<ItemSetting> DataManager::ReturnAvailableListByScore(float score) const {
+    std::vector<ItemSetting> rows;
+    if (!DymanicProxy) return rows;
+    for (const auto& [id, item] : DymanicProxy->itemDic) {
+        if (!(item->ItemWorth() <= score)) continue;
+        ItemSetting row;
+        row.id = std::to_string(id);
+        row.switchProba = ShortestText(item->SwitchProba());
+        row.thiefProba = ShortestText(item->ThiefProba());
+        rows.push_back(std::move(row));
+    }
+    return rows;
 }
 
 const ProtoBuf::WorldModel& DataManager::World() const {

@@ -185,6 +185,11 @@ public:
     const SwitchNPCSetting* ReturnSwitchNPCBySwitchScore(float score) const;
     std::optional<ProtoBuf::NewsData> ReturnTopNews() const;
     std::vector<ProtoBuf::NewsData> ReturnNews(int32_t count) const;
+    // The current worth of the item model with that id; 0 when there is none.
+    float ReturnSwitchItemScoreById(int32_t id) const;
+    // For every item model worth at most `score`, in item order, a new row carrying only its id
+    // and its current exchange and theft weights (as text); its other fields are absent.
+    std::vector<ItemSetting> ReturnAvailableListByScore(float score) const;
     std::vector<const NewsSetting*> ReturnThisItemNews(int32_t itemId) const;
     float ReturnThiefValue(bool isAD) const;
 

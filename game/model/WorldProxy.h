@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 
 namespace ProtoBuf {
 class SaveData;
@@ -12,6 +13,9 @@ public:
 
     // The riot is under way.
     bool IsInBaoDong() const;
+    // Today's offset of the item's price track: the track's entry at today's weekday (1 to 7);
+    // 0 when the item has no track or the track has no such entry.
+    float GetNewsInfluence(int32_t itemId) const;
 
     ProtoBuf::SaveData* saveData;
 };

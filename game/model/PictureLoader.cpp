@@ -1,0 +1,20 @@
+#include "game/model/PictureLoader.h"
+
+#include "engine/core/Engine.h"
+#include "engine/platform/Application.h"
+#include "game/framework/ABManager.h"
+
+#include <filesystem>
+
+PictureLoader::SpritePtr PictureLoader::FromBundle(const std::string& bundle, const std::string& name) {
+    if (!eng::Engine::Exists()) return nullptr;
+    return ABManager::Instance().LoadResource<eng::Sprite>(bundle, name);
+}
+
+PictureLoader::SpritePtr PictureLoader::FromDataFile(const std::string& relativePath) {
+    if (!eng::Engine::Exists()) return nullptr;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(std::filesystem::path(eng::Application::PersistentDataPath()) / relativePath, ec))
+        return nullptr;
+    return ABManager::Instance().Store().LoadDataSprite(relativePath);
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string>
+
+// Loads the pictures the model keeps for the screens. Pictures need the engine's renderer: with
+// no engine running (rule tests, tools, benchmarks) every picture is none, as is one that its
+// bundle lacks (the bundle loader logs that).
+class PictureLoader {
+public:
+    using SpritePtr = std::shared_ptr<const eng::Sprite>;
+
+    PictureLoader() = delete;
+
+    // Asset `name` of `bundle`.
+    static SpritePtr FromBundle(const std::string& bundle, const std::string& name);
+    // A picture file of the writable data folder, by its path inside that folder; none when the
+    // file is missing (quietly) or does not decode (logged).
+    static SpritePtr FromDataFile(const std::string& relativePath);
+};
