@@ -1,5 +1,6 @@
 #include "game/data/DataManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/framework/CommonUtil.h"
@@ -142,7 +143,34 @@ SaveLoadStatus DataManager::LoadSaveData() {
 
 bool DataManager::SaveData() {
     if (!saveData_) return false;
-    return SaveFile(SavePath()).Write(*saveData_);
+    if (!eng::Engine::Exists()) return FlushSaveData();
+    savePending_ = true;
+    if (frameSave_.expired()) ScheduleFrameSave();
+    return true;
+}
+
+bool DataManager::FlushSaveData() {
+    savePending_ = false;
+    if (!saveData_) return false;
+    const bool written = SaveFile(SavePath()).Write(*saveData_);
+    if (written) eng::Log::Info("存档已写入");
+    else eng::Log::Error("存档写入失败，下一次保存时重试");
+    return written;
+}
+
+// One hook for a frame with requests; it removes itself as it runs. The hook alone holds its id,
+// so the id expires once the hook has run or its engine is gone, and the next request schedules anew.
+void DataManager::ScheduleFrameSave() {
+    auto hook = std::make_shared<eng::Engine::HookId>();
+    *hook = eng::Engine::Get().AddHook(eng::FramePhase::EndOfFrame, [hook] {
+        eng::Engine::Get().RemoveHook(*hook);
+        Instance().WritePendingSave();
+    });
+    frameSave_ = hook;
+}
+
+void DataManager::WritePendingSave() {
+    if (savePending_) FlushSaveData();
 }
 
 void DataManager::CheckSaves() {

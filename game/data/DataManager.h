@@ -163,8 +163,17 @@ public:
     SaveLoadStatus LoadSaveData();
     // How the last LoadSaveData went.
     SaveLoadStatus SaveLoadReport() const { return saveLoadReport_; }
-    // Writes the installed save; false when nothing is installed or the write failed (logged).
+    // Asks for the installed save to be written. Requests coalesce: the whole save is written
+    // once, atomically, at the end of the frame, however many requests the frame made; with no
+    // engine running there are no frames and the request writes at once. False when nothing is
+    // installed (or, at once, when the write failed; logged).
     bool SaveData();
+    // Writes the installed save now, whatever was asked before: pause, quit, the end of a run,
+    // and tests and tools that need the file. False when nothing is installed or the write failed
+    // (logged); a failed write leaves the previous file whole.
+    bool FlushSaveData();
+    // Whether a request waits for the end of the frame.
+    bool SavePending() const { return savePending_; }
     // Completes a new save with its records.
     void CheckSaves();
     // Brings a loaded save up to date and writes it back.
@@ -255,6 +264,12 @@ private:
     const ProtoBuf::WorldModel& World() const;
     float WorldHiddenValueOrZero(WorldHiddenValue key) const;
 
+    // Runs the frame's pending save once, at the end of the current frame.
+    void ScheduleFrameSave();
+    void WritePendingSave();
+
     std::unique_ptr<ProtoBuf::SaveData> saveData_;
     SaveLoadStatus saveLoadReport_ = SaveLoadStatus::NoSave;
+    bool savePending_ = false;
+    std::weak_ptr<uint64_t> frameSave_;  // the id of the scheduled end-of-frame hook
 };

@@ -106,11 +106,11 @@ void GameManager::GameOver() {
 
 void GameManager::OnApplicationPause(bool paused) {
     isPause = paused;
-    if (paused) DataManager::Instance().SaveData();  // writes only once a save is installed
+    if (paused) DataManager::Instance().FlushSaveData();  // writes only once a save is installed
 }
 
 void GameManager::OnApplicationQuit() {
     if (isPause) return;
     eng::Log::Info("游戏退出");
-    DataManager::Instance().SaveData();
+    DataManager::Instance().FlushSaveData();
 }
