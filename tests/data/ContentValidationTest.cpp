@@ -8,6 +8,8 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Utf8.h"
 #include "game/data/DataManager.h"
+#include "game/model/InfluenceData.h"
+#include "game/model/UseEffectEntry.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -93,13 +95,6 @@ std::optional<double> Number(std::string_view text) {
     const std::string_view whole = rest.substr(0, dot);
     if (!IsDigits(whole) || (dot != std::string_view::npos && !IsDigits(rest.substr(dot + 1)))) return std::nullopt;
     return std::stod(std::string(text));
-}
-
-// An operation text: exactly one operator (+ - * /) in front of a plain number.
-bool IsOperation(std::string_view text, bool wholeNumber = false) {
-    if (text.size() < 2 || std::string_view("+-*/").find(text.front()) == std::string_view::npos) return false;
-    const std::string_view operand = text.substr(1);
-    return wholeNumber ? IsDigits(operand) : Number(operand).has_value() && operand.front() != '-';
 }
 
 std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\""; }
@@ -251,59 +246,66 @@ bool IsStatusId(const Content& content, std::string_view text) {
     return id && content.Has("RoleStatusSetting", *id);
 }
 
-// One use-effect entry: a need or money type with an operation on a whole number, or a status
-// id and an add (above 0) or remove (0 or below) count.
-std::string UseEffectEntryError(const Content& content, std::string_view entry) {
-    const auto [type, value] = SplitFirst(entry, ':');
-    const auto kind = Int(type);
-    if (!kind || entry.find(':') == std::string_view::npos) return "entry " + Quote(entry) + " is not type:value";
-    if (*kind >= -1 && *kind <= 3)
-        return IsOperation(value, true) ? "" : "value " + Quote(value) + " is not an operator and a whole number";
-    if (*kind == 4) {
-        const auto [status, count] = SplitFirst(value, '/');
-        if (!IsStatusId(content, status)) return "status " + Quote(status) + " has no row";
-        return Int(count) && *Int(count) != 0 ? "" : "status count " + Quote(count) + " is not a non-zero number";
+// The texts are read with the model's own readers; a malformed entry is reported as they
+// describe it. On top of what they accept, the content writes every operation as one operator in
+// front of its number, names existing rows and uses only the classes and properties that act.
+bool OneOperatorInFront(const std::string& value, const OperationText& operation) {
+    return operation.Steps().size() == 1 && value.front() == operation.Steps().front().op;
+}
+
+// A need or money entry with an operation on a whole number, or a status id and an add (above 0)
+// or remove (below 0) count.
+std::string UseEffectContentError(const Content& content, const UseEffectEntry& effect) {
+    if (effect.type == UseEffectEntry::kStatus) {
+        if (!content.Has("RoleStatusSetting", effect.statusId)) return "status " + std::to_string(effect.statusId) + " has no row";
+        return effect.count != 0 ? "" : "status count of " + Quote(effect.value) + " is not a non-zero number";
     }
-    return "type " + type + " is not -1 to 4";
+    return OneOperatorInFront(effect.value, effect.operation) ? "" : "value " + Quote(effect.value) + " is not an operator and a whole number";
 }
 
 std::string UseEffectError(const Content& content, std::string_view text) {
-    for (const std::string& entry : Split(text, '|'))
-        if (std::string error = UseEffectEntryError(content, entry); !error.empty()) return error;
+    std::vector<std::string> problems;
+    const std::vector<UseEffectEntry> effects = UseEffectEntry::Parse(text, &problems);
+    if (!problems.empty()) return problems.front();
+    for (const UseEffectEntry& effect : effects)
+        if (std::string error = UseEffectContentError(content, effect); !error.empty()) return error;
     return "";
 }
 
-// One influence entry: class:target:property:value with an explicit operator on every value.
-std::string InfluenceEntryError(const Content& content, std::string_view entry) {
-    const std::vector<std::string> parts = Split(entry, ':');
-    if (parts.size() < 4) return "entry " + Quote(entry) + " has fewer than four parts";
-    const auto kind = Int(parts[0]), target = Int(parts[1]), property = Int(parts[2]);
-    const std::string value(entry.substr(parts[0].size() + parts[1].size() + parts[2].size() + 3));
-    if (!kind || !target || !property) return "entry " + Quote(entry) + " has a class, target or property that is no number";
-    if (*kind == 0 || *kind == 2) {
-        const bool known = *kind == 0 ? content.Has("RoleHiddenValueSetting", *target)
-                                      : content.Has("WorldHiddenValueSetting", *target);
-        if (!known) return "hidden value " + parts[1] + " has no row";
-        return IsOperation(value) ? "" : "value " + Quote(value) + " has no operator";
+// Every value carries an explicit operator; the worth of an item is a signed number.
+std::string InfluenceContentError(const Content& content, const InfluenceData& entry) {
+    const std::string target = std::to_string(entry.target);
+    if (entry.type == 0 || entry.type == 2) {
+        const bool known = content.Has(entry.type == 0 ? "RoleHiddenValueSetting" : "WorldHiddenValueSetting", entry.target);
+        if (!known) return "hidden value " + target + " has no row";
+        return OneOperatorInFront(entry.value, entry.operation) ? "" : "value " + Quote(entry.value) + " has no operator";
     }
-    if (*kind != 1) return "class " + parts[0] + " changes nothing";
-    const bool targetOk = *target == -1 || (*target >= 1 && *target <= 6) || content.Has("ItemSetting", *target);
-    if (!targetOk) return "item target " + parts[1] + " is neither -1, an item type nor an item";
-    switch (*property) {
-        case 1: return IsOperation(value) ? "" : "draw weight " + Quote(value) + " has no operator";
-        case 2: return (value.front() == '+' || value.front() == '-') && IsOperation(value) ? ""
-                                                                                           : "worth " + Quote(value) + " is not a signed number";
+    if (entry.type != 1) return "class " + std::to_string(entry.type) + " changes nothing";
+    const bool targetOk = entry.target == -1 || (entry.target >= 1 && entry.target <= 6) || content.Has("ItemSetting", entry.target);
+    if (!targetOk) return "item target " + target + " is neither -1, an item type nor an item";
+    switch (entry.targetProp) {
+        case 1: return OneOperatorInFront(entry.value, entry.operation) ? "" : "draw weight " + Quote(entry.value) + " has no operator";
+        case 2: return entry.value.front() == '+' || entry.value.front() == '-' ? "" : "worth " + Quote(entry.value) + " is not a signed number";
         case 3:
-        case 4: return UseEffectEntryError(content, value);
-        default: return "property " + parts[2] + " is not 1 to 4";
+        case 4: return UseEffectContentError(content, entry.useEffect.front());
+        default: return "property " + std::to_string(entry.targetProp) + " is not 1 to 4";
     }
 }
 
 std::string InfluenceError(const Content& content, std::string_view text) {
     if (text.empty()) return "";
-    for (const std::string& entry : Split(text, '|'))
-        if (std::string error = InfluenceEntryError(content, entry); !error.empty()) return error;
+    std::vector<std::string> problems;
+    const std::vector<InfluenceData> entries = InfluenceData::Parse(text, &problems);
+    if (!problems.empty()) return problems.front();
+    for (const InfluenceData& entry : entries)
+        if (std::string error = InfluenceContentError(content, entry); !error.empty()) return error;
     return "";
+}
+
+// One entry of an influence string (a job level, a card upgrade).
+std::string InfluenceEntryError(const Content& content, std::string_view entry) {
+    if (entry.find('|') != std::string_view::npos) return "entry " + Quote(entry) + " is more than one entry";
+    return entry.empty() ? "entry \"\" is empty" : InfluenceError(content, entry);
 }
 
 // Lines of spoken text: fields joined by ':', lines by '|'; every field but the last a number.
