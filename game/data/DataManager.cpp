@@ -351,3 +351,25 @@ float DataManager::WorldHiddenValueOrZero(WorldHiddenValue key) const {
     const auto found = DymanicProxy->WorldHiddenDic.find(key);
     return found != DymanicProxy->WorldHiddenDic.end() ? found->second : 0.f;
 }
+
+bool DataManager::EndRun(std::string_view cause) {
+    if (runEnded_) {
+        eng::Log::Info("本局已结束，不再结算：{}", cause);
+        return false;
+    }
+    runEnded_ = true;
+    refusedAfterEnd_.clear();
+    eng::Log::Info("本局结束：{}", cause);
+    return true;
+}
+
+void DataManager::ClearRunEnded() {
+    runEnded_ = false;
+    refusedAfterEnd_.clear();
+}
+
+bool DataManager::RefusedAfterRunEnd(std::string_view operation) {
+    if (!runEnded_) return false;
+    if (refusedAfterEnd_.emplace(operation).second) eng::Log::Info("本局已结束，忽略：{}", operation);
+    return true;
+}

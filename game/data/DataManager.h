@@ -40,6 +40,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -202,6 +203,18 @@ public:
     std::vector<const NewsSetting*> ReturnThisItemNews(int32_t itemId) const;
     float ReturnThiefValue(bool isAD) const;
 
+    // ---- The run-ended latch. Set when a run's end is decided (a need or a beating at 0, an
+    // ending of the end-of-run check); cleared only by NewGame. While it is set the rule
+    // operations on the run do nothing, so what a caller does after the end (the rest of a card's
+    // effects, the rest of a night) never lands in the next run's fresh records, and no second
+    // game-over screen opens. Ending and starting a run themselves are not blocked.
+    bool IsRunEnded() const { return runEnded_; }
+    // Sets the latch; true only for the call that ended the run (the one that opens its ending).
+    bool EndRun(std::string_view cause);
+    void ClearRunEnded();
+    // True while the latch is set; each refused operation is logged once per ended run.
+    bool RefusedAfterRunEnd(std::string_view operation);
+
 private:
     template <class T>
     struct TableSlot {
@@ -272,4 +285,6 @@ private:
     SaveLoadStatus saveLoadReport_ = SaveLoadStatus::NoSave;
     bool savePending_ = false;
     std::weak_ptr<uint64_t> frameSave_;  // the id of the scheduled end-of-frame hook
+    bool runEnded_ = false;
+    std::set<std::string, std::less<>> refusedAfterEnd_;
 };

@@ -214,3 +214,17 @@ TEST_F(DataManagerTest, SavingWithoutAnInstalledSaveWritesNothing) {
 }
 
 }  // namespace
+
+TEST_F(DataManagerTest, TheRunEndedLatchOpensOneEndingAndRefusesRulesUntilCleared) {
+    DataManager& data = Data();
+    EXPECT_FALSE(data.RefusedAfterRunEnd("ChangeMoney"));
+    EXPECT_TRUE(data.EndRun("饿死"));
+    EXPECT_FALSE(data.EndRun("渴死"));  // the run ended already: no second ending
+    eng::Log::Capture log;
+    EXPECT_TRUE(data.RefusedAfterRunEnd("ChangeMoney"));
+    EXPECT_TRUE(data.RefusedAfterRunEnd("ChangeMoney"));
+    EXPECT_EQ(log.Count("ChangeMoney"), 1);
+    data.ClearRunEnded();
+    EXPECT_FALSE(data.IsRunEnded());
+    EXPECT_FALSE(data.RefusedAfterRunEnd("ChangeMoney"));
+}
