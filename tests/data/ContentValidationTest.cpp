@@ -101,6 +101,9 @@ std::string Quote(std::string_view text) { return "\"" + std::string(text) + "\"
 
 // ---- the shipped data --------------------------------------------------------------------------
 
+// Fields whose absence means something to the code: a weather without a trip cost has no effect.
+const std::set<std::pair<std::string, std::string>> kMayBeAbsent = {{"WeatherSetting", "effect"}};
+
 // The shipped tables as the data hub loads them, copied into rows of field texts (an absent
 // value reads as empty text), with the shape breaches of the files themselves.
 class Content {
@@ -175,8 +178,9 @@ private:
         for (const auto& field : T::Fields()) fields.emplace_back(field.name);
         classes_.emplace_back(table, fields);
         for (const T& loaded : rows) {
-            Row row;
-            for (const auto& field : T::Fields()) row[std::string(field.name)] = (loaded.*field.member).value_or("");
+            Row row;  // an absent value stays out of the row, so rules can tell it from an empty text
+            for (const auto& field : T::Fields())
+                if (const auto& value = loaded.*field.member) row[std::string(field.name)] = *value;
             tables_[table].push_back(std::move(row));
         }
     }
@@ -199,7 +203,8 @@ private:
                     else if (std::find(fields.begin(), fields.end(), key) == fields.end()) problem = "no field " + key;
                 }
                 for (const std::string& field : fields)
-                    if (!object.contains(field) && problem.empty()) problem = "every field is present (" + field + ")";
+                    if (!object.contains(field) && !kMayBeAbsent.count({table, field}) && problem.empty())
+                        problem = "every field is present (" + field + ")";
             }
             if (!problem.empty()) loadBreaches_.push_back({table, id, problem});
         }
@@ -1005,6 +1010,7 @@ void CheckOnlineRecord(const Content& content, Report& report) {
     }
     if (!nlohmann::json::parse(text("wrongVersion"), nullptr, false).is_array()) report.Add("OnlineRecord", "wrongVersion", "a JSON array");
     if (text("latestVersion").empty()) report.Add("OnlineRecord", "latestVersion", "filled");
+    if (text("qqGroup").empty()) report.Add("OnlineRecord", "qqGroup", "a chat-group key, so the link opens a group");
     const auto mode = Int(text("defaultSelectModel"));
     if (!mode || *mode < 0 || *mode > 3) report.Add("OnlineRecord", "defaultSelectModel", "a game mode");
     if (!Number(text("toponWeight"))) report.Add("OnlineRecord", "toponWeight", "a number");
@@ -1053,6 +1059,207 @@ void CheckGlyphs(const Content& content, Report& report) {
     if (content.OnlineRecord().is_object())
         for (const auto& [key, value] : content.OnlineRecord().items())
             if (value.is_string()) scan("OnlineRecord", key, key, value.get<std::string>());
+}
+
+// ---- texts as their screens show them -----------------------------------------------------------
+
+// The screens that turn the two characters backslash and n into a line break; every other text is
+// shown as it stands (the status tooltip, the game-over text, the mode choice, a finger tip...).
+bool MakesLineBreaks(const std::string& table, const std::string& field, const Row& row) {
+    return (table == "GameStyleDesInfoSetting" && field == "content") || (table == "NewsSetting" && field == "content") ||
+           (table == "ItemSetting" && field == "des") || (table == "GuideSetting" && field == "guideTips" && F(row, "guideType") != "1");
+}
+
+void CheckLineBreaks(const Content& content, Report& report) {
+    for (const auto& [table, fields] : content.RowClasses())
+        for (const Row& row : content.Rows(table))
+            for (const std::string& field : fields) {
+                const std::string& text = F(row, field);
+                if (text.find('\n') != std::string::npos) {
+                    report.Add(table, row, field + " holds a real line break; the tables write one as backslash n");
+                    continue;
+                }
+                const bool breaks = MakesLineBreaks(table, field, row);
+                for (size_t at = text.find('\\'); at != std::string::npos; at = text.find('\\', at + 2))
+                    if (!breaks || at + 1 == text.size() || text[at + 1] != 'n') {
+                        report.Add(table, row, field + (breaks ? " has a backslash that is no line break" : " is shown as written, so it holds no backslash"));
+                        break;
+                    }
+            }
+}
+
+void CheckTripCosts(const Content& content, Report& report) {
+    for (const Row& row : content.Rows("WeatherSetting")) {
+        const auto effect = row.find("effect");
+        if (effect != row.end() && effect->second.empty()) report.Add("WeatherSetting", row, "an empty effect is left out: the market chills whenever one is present");
+    }
+}
+
+// A card face builds its effect text from the current use effects when effectDes holds a '[';
+// a number written anywhere else would not follow the card's upgrades. The upgrade popup writes the
+// card's name in front of the upgrade's text.
+void CheckCardFaces(const Content& content, Report& report) {
+    for (const Row& row : content.Rows("ItemSetting")) {
+        const std::string& text = F(row, "effectDes");
+        if (text.find('[') == std::string::npos && text.find_first_of("0123456789") != std::string::npos)
+            report.Check("ItemSetting", row, "effectDes", "an amount is written by the card face: use the [..] form");
+    }
+    for (const Row& row : content.Rows("ItemTreeSetting")) {
+        const Row* card = content.Find("ItemSetting", Int(F(row, "cardId")).value_or(0));
+        if (card && !F(*card, "itemName").empty() && F(row, "influenceDes").rfind(F(*card, "itemName"), 0) == 0)
+            report.Check("ItemTreeSetting", row, "influenceDes", "the popup already writes the card's name in front");
+    }
+}
+
+// The paper prints only the last missing-person row; its follow-ups are what tell the story on.
+void CheckMissingPerson(const Content& content, Report& report) {
+    const auto rows = RowsWhere(content, "NewsSetting", [](const Row& r) { return F(r, "type") == "2"; });
+    if (rows.empty()) return;
+    const std::string& next = F(*rows.back(), "nextNewsId");
+    if (next.empty() || Split(next, '|').size() < 2) report.Add("NewsSetting", *rows.back(), "the missing-person story goes on in at least two ways");
+}
+
+// ---- arithmetic of influences ------------------------------------------------------------------
+// What the rules below need of the rule engine's influence strings, read as the engine applies
+// them; the model's own parser takes this over once the tests can build it.
+
+// An item's worth under the given influence strings: the table's worth plus every worth entry
+// (class 1, property 2) aimed at the item, its item type or every item (-1), read as a signed number.
+double WorthUnder(const Row& item, const std::vector<std::string>& influences) {
+    double worth = Num(item, "worth");
+    for (const std::string& influence : influences)
+        for (const std::string& entry : influence.empty() ? std::vector<std::string>{} : Split(influence, '|')) {
+            const auto parts = Split(entry, ':');
+            if (parts.size() != 4 || parts[0] != "1" || parts[2] != "2" || parts[3].empty()) continue;
+            if (parts[1] == "-1" || parts[1] == F(item, "id") || parts[1] == F(item, "itemType"))
+                worth += Number(parts[3].substr(parts[3].front() == '+' ? 1 : 0)).value_or(0);
+        }
+    return worth;
+}
+
+// A role hidden value after the given influence strings in order: each class-0 entry on that key
+// applies every operator its value holds, in the order + - * /, the operand being the value with
+// that character trimmed from both ends.
+double RoleValueUnder(double value, long key, const std::vector<std::string>& influences) {
+    for (const std::string& influence : influences)
+        for (const std::string& entry : influence.empty() ? std::vector<std::string>{} : Split(influence, '|')) {
+            const auto parts = Split(entry, ':');
+            if (parts.size() < 4 || parts[0] != "0" || Int(parts[1]) != key) continue;
+            const std::string operation = entry.substr(parts[0].size() + parts[1].size() + parts[2].size() + 3);
+            for (const char sign : std::string_view("+-*/")) {
+                if (operation.find(sign) == std::string::npos) continue;
+                const size_t first = operation.find_first_not_of(sign), last = operation.find_last_not_of(sign);
+                const double operand = first == std::string::npos ? 0 : Number(operation.substr(first, last - first + 1)).value_or(0);
+                if (sign == '+') value += operand;
+                if (sign == '-') value -= operand;
+                if (sign == '*') value *= operand;
+                if (sign == '/') value = operand == 0 ? 0 : value / operand;
+            }
+        }
+    return value;
+}
+
+std::vector<std::string> InfluencesOf(const Content& content, const std::string& table, const std::string& field) {
+    std::vector<std::string> influences;
+    for (const Row& row : content.Rows(table)) influences.push_back(F(row, field));
+    return influences;
+}
+
+// A job's influence at each level: its first entries, one more per level.
+std::vector<std::string> JobLevels(const Row& job) {
+    std::vector<std::string> levels;
+    std::string level;
+    for (const std::string& entry : Split(F(job, "jobInfluence"), '|')) {
+        level += (level.empty() ? "" : "|") + entry;
+        levels.push_back(level);
+    }
+    return levels;
+}
+
+// The exchange and the blind boxes raise a spent budget to 2 before each pick, so at least two cards
+// that both can lay must stay that cheap in every weather, whatever one blessing, talent or job
+// level adds on top.
+constexpr double kRefillBudget = 2;
+
+void CheckCheapCards(const Content& content, Report& report) {
+    std::vector<std::string> sources = {""};
+    for (const char* table : {"HaxSetting", "TalentSetting"})
+        for (const std::string& influence : InfluencesOf(content, table, table == std::string("HaxSetting") ? "statusReward" : "influence"))
+            sources.push_back(influence);
+    for (const Row& job : content.Rows("JobSetting"))
+        for (const std::string& level : JobLevels(job)) sources.push_back(level);
+    for (const Row& weather : content.Rows("WeatherSetting"))
+        for (const std::string& source : sources) {
+            const auto cheap = RowsWhere(content, "ItemSetting", [&](const Row& item) {
+                return Num(item, "switchProba") > 0 && Num(item, "thiefProba") > 0 &&
+                       WorthUnder(item, {F(weather, "influence"), source}) <= kRefillBudget;
+            });
+            if (cheap.size() < 2)
+                report.Add("WeatherSetting", weather, "with " + Quote(source) + " fewer than two tradeable cards are worth at most 2");
+        }
+}
+
+// Hidden values that the rules compare with a uniform draw in [0, 1].
+constexpr long kChances[] = {906, 907, 908, 909, 925, 932, 935, 936, 941, 942, 943, 945};
+
+// Every way a run can start, as groups of alternatives in the order the run start applies them:
+// the sunny weather, the mode, the job at each level, two good and two bad talents (a good talent's
+// excluded bad one is not offered beside it), then the first night's statuses: one state of each
+// need, and each of the night's four chance statuses or not.
+std::vector<std::vector<std::vector<std::string>>> RunStarts(const Content& content) {
+    std::vector<std::vector<std::vector<std::string>>> groups;
+    const Row* sun = content.Find("WeatherSetting", 0);
+    groups.push_back({{sun ? F(*sun, "influence") : ""}});
+    groups.emplace_back();
+    for (const Row& mode : content.Rows("GameModelSetting")) groups.back().push_back({IdOf(mode) == 0 ? "" : F(mode, "influence")});
+    groups.emplace_back();
+    for (const Row& job : content.Rows("JobSetting"))
+        for (const std::string& level : JobLevels(job)) groups.back().push_back({level});
+    const auto good = RowsWhere(content, "TalentSetting", [](const Row& r) { return F(r, "type") == "1"; });
+    const auto bad = RowsWhere(content, "TalentSetting", [](const Row& r) { return F(r, "type") != "1"; });
+    groups.emplace_back();
+    for (size_t a = 0; a < good.size(); ++a)
+        for (size_t b = a + 1; b < good.size(); ++b)
+            for (size_t c = 0; c < bad.size(); ++c)
+                for (size_t d = c + 1; d < bad.size(); ++d) {
+                    const auto excluded = [&](const Row* talent) {
+                        return F(*talent, "id") == F(*good[a], "confictId") || F(*talent, "id") == F(*good[b], "confictId");
+                    };
+                    if (!excluded(bad[c]) && !excluded(bad[d]))
+                        groups.back().push_back({F(*good[a], "influence"), F(*good[b], "influence"), F(*bad[c], "influence"), F(*bad[d], "influence")});
+                }
+    for (int classi = 0; classi <= 3; ++classi) {
+        groups.emplace_back();
+        for (const Row* status : RowsWhere(content, "RoleStatusSetting", [&](const Row& r) {
+                 return F(r, "classi") == std::to_string(classi) && F(r, "condition2").empty();
+             }))
+            groups.back().push_back({F(*status, "influence")});
+    }
+    for (const char* name : {"发烧", "上瘾", "劳累", "失眠"})
+        for (const Row* status : RowsWhere(content, "RoleStatusSetting", [&](const Row& r) { return F(r, "statusName") == name; }))
+            groups.push_back({{}, {F(*status, "influence")}});
+    return groups;
+}
+
+void CheckChances(const Content& content, Report& report) {
+    const auto groups = RunStarts(content);
+    for (long key : kChances) {
+        const Row* row = content.Find("RoleHiddenValueSetting", key);
+        if (!row) continue;
+        std::map<long long, double> values = {{0, Num(*row, "hiddenValue")}};  // keyed by the value in billionths
+        for (const auto& group : groups) {
+            std::map<long long, double> next;
+            for (const auto& [rounded, value] : values)
+                for (const auto& alternative : group) {
+                    const double result = RoleValueUnder(value, key, alternative);
+                    next.emplace(std::llround(result * 1e9), result);
+                }
+            if (!next.empty()) values = std::move(next);
+        }
+        const double lowest = values.begin()->second, highest = values.rbegin()->second;
+        if (lowest < -1e-9 || highest > 1 + 1e-9)
+            report.Add("RoleHiddenValueSetting", *row, "as a chance it spans " + std::to_string(lowest) + " to " + std::to_string(highest) + " at run start");
+    }
 }
 
 // ---- the rule table ----------------------------------------------------------------------------
@@ -1122,6 +1329,12 @@ const std::vector<Rule>& Rules() {
         {"OnlineRecord", "the default online record with both reward ladders", CheckOnlineRecord},
         {"Prose", "texts never hold the ASCII separators of the grammars", CheckProse},
         {"Glyphs", "every text has its glyphs in the shipped font", CheckGlyphs},
+        {"LineBreaks", "texts break lines only where their screen turns backslash n into a break", CheckLineBreaks},
+        {"TripCosts", "a weather without a trip cost leaves its effect out", CheckTripCosts},
+        {"CheapCards", "two tradeable cards stay worth at most 2 in every weather with any one blessing, talent or job level", CheckCheapCards},
+        {"Chances", "hidden values read as chances stay within 0 and 1 however a run starts", CheckChances},
+        {"CardFaces", "card faces write their amounts, upgrades leave the card's name to the popup", CheckCardFaces},
+        {"MissingPerson", "the missing-person story goes on in more than one way", CheckMissingPerson},
     };
     return rules;
 }
