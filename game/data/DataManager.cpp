@@ -373,3 +373,12 @@ bool DataManager::RefusedAfterRunEnd(std::string_view operation) {
     if (refusedAfterEnd_.emplace(operation).second) eng::Log::Info("本局已结束，忽略：{}", operation);
     return true;
 }
+
+void DataManager::DeletTapTapShareGameInfo(int32_t shareGameId) {
+    const std::filesystem::path folder(eng::Application::PersistentDataPath());
+    for (const char* suffix : {"_icon.png", "_main.png"}) {
+        std::error_code ec;
+        std::filesystem::remove(folder / (std::to_string(shareGameId) + suffix), ec);
+        if (ec) eng::Log::Error("无法删除推荐游戏图片{}{}：{}", shareGameId, suffix, ec.message());
+    }
+}

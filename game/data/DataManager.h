@@ -203,6 +203,9 @@ public:
     std::vector<const NewsSetting*> ReturnThisItemNews(int32_t itemId) const;
     float ReturnThiefValue(bool isAD) const;
 
+    // Deletes a recommended game's two downloaded pictures (icon and main), each if it exists.
+    static void DeletTapTapShareGameInfo(int32_t shareGameId);
+
     // ---- The run-ended latch. Set when a run's end is decided (a need or a beating at 0, an
     // ending of the end-of-run check); cleared only by NewGame. While it is set the rule
     // operations on the run do nothing, so what a caller does after the end (the rest of a card's
