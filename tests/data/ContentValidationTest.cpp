@@ -8,6 +8,8 @@
 #include "engine/render/FontLibrary.h"
 #include "engine/render/Utf8.h"
 #include "game/data/DataManager.h"
+#include "game/framework/InfluenceClass.h"
+#include "game/framework/ItemInfluenceValue.h"
 #include "game/model/InfluenceData.h"
 #include "game/model/UseEffectEntry.h"
 #include "support/TestPaths.h"
@@ -1123,40 +1125,29 @@ void CheckMissingPerson(const Content& content, Report& report) {
 // What the rules below need of the rule engine's influence strings, read as the engine applies
 // them; the model's own parser takes this over once the tests can build it.
 
-// An item's worth under the given influence strings: the table's worth plus every worth entry
-// (class 1, property 2) aimed at the item, its item type or every item (-1), read as a signed number.
+// An item's worth after the given influence strings, read by the model's own reader: each item entry
+// on its worth adds its number when it targets every item (-1), the item's id or its type.
 double WorthUnder(const Row& item, const std::vector<std::string>& influences) {
     double worth = Num(item, "worth");
     for (const std::string& influence : influences)
-        for (const std::string& entry : influence.empty() ? std::vector<std::string>{} : Split(influence, '|')) {
-            const auto parts = Split(entry, ':');
-            if (parts.size() != 4 || parts[0] != "1" || parts[2] != "2" || parts[3].empty()) continue;
-            if (parts[1] == "-1" || parts[1] == F(item, "id") || parts[1] == F(item, "itemType"))
-                worth += Number(parts[3].substr(parts[3].front() == '+' ? 1 : 0)).value_or(0);
+        for (const InfluenceData& entry : InfluenceData::Parse(influence, nullptr)) {
+            const bool onWorth = entry.type == static_cast<int32_t>(InfluenceClass::Item) &&
+                                 entry.targetProp == static_cast<int32_t>(ItemInfluenceValue::ItemWorth);
+            const std::string target = std::to_string(entry.target);
+            if (onWorth && (entry.target == -1 || target == F(item, "id") || target == F(item, "itemType")))
+                worth += entry.number.value_or(0.f);
         }
     return worth;
 }
 
-// A role hidden value after the given influence strings in order: each class-0 entry on that key
-// applies every operator its value holds, in the order + - * /, the operand being the value with
-// that character trimmed from both ends.
+// A role hidden value after the given influence strings in order, each role entry on that key
+// applied once by the model's own operation reader, in 32-bit floats as in play.
 double RoleValueUnder(double value, long key, const std::vector<std::string>& influences) {
+    float current = static_cast<float>(value);
     for (const std::string& influence : influences)
-        for (const std::string& entry : influence.empty() ? std::vector<std::string>{} : Split(influence, '|')) {
-            const auto parts = Split(entry, ':');
-            if (parts.size() < 4 || parts[0] != "0" || Int(parts[1]) != key) continue;
-            const std::string operation = entry.substr(parts[0].size() + parts[1].size() + parts[2].size() + 3);
-            for (const char sign : std::string_view("+-*/")) {
-                if (operation.find(sign) == std::string::npos) continue;
-                const size_t first = operation.find_first_not_of(sign), last = operation.find_last_not_of(sign);
-                const double operand = first == std::string::npos ? 0 : Number(operation.substr(first, last - first + 1)).value_or(0);
-                if (sign == '+') value += operand;
-                if (sign == '-') value -= operand;
-                if (sign == '*') value *= operand;
-                if (sign == '/') value = operand == 0 ? 0 : value / operand;
-            }
-        }
-    return value;
+        for (const InfluenceData& entry : InfluenceData::Parse(influence, nullptr))
+            if (entry.type == static_cast<int32_t>(InfluenceClass::RoleHidden) && entry.target == key) entry.operation.Apply(current, 1);
+    return current;
 }
 
 std::vector<std::string> InfluencesOf(const Content& content, const std::string& table, const std::string& field) {
@@ -1257,7 +1248,7 @@ void CheckChances(const Content& content, Report& report) {
             if (!next.empty()) values = std::move(next);
         }
         const double lowest = values.begin()->second, highest = values.rbegin()->second;
-        if (lowest < -1e-9 || highest > 1 + 1e-9)
+        if (lowest < -1e-6 || highest > 1 + 1e-6)  // float rounding
             report.Add("RoleHiddenValueSetting", *row, "as a chance it spans " + std::to_string(lowest) + " to " + std::to_string(highest) + " at run start");
     }
 }
