@@ -171,21 +171,22 @@ void ItemProxy::ReduceUseEffect(const std::vector<UseEffectEntry>& entries) {
 }
 
 bool ItemProxy::UseThisItem(int32_t count) {
-    if (effectDic.empty()) return false;
+    if (effectDic.empty() || DataManager::Instance().RefusedAfterRunEnd("UseThisItem")) return false;
     // A status given below may change this item's effects; the use applies those it started with.
-    // A need that reaches 0 may end the run and rebuild the items, this one included: the loop
-    // reads only its own copies from here on.
+    // A need that reaches 0 ends the run and may rebuild the items, this one included: the use
+    // stops there, and reads only its own copies until then.
     const OrderedMap<int32_t, ItemUseEffect> effects = effectDic;
     RoleProxy& role = *DataManager::RoleProxy;
     for (const auto& [key, effect] : effects) {
         const auto type = static_cast<ItemUseEffectType>(effect.type);
         const int32_t amount = Times(count, effect.value);
         EventCenter::Call(EventDef::ItemEffect, eng::Args{type, amount});
+        bool ended = false;
         switch (type) {
-            case ItemUseEffectType::Temperatrue: role.ChangeTemperature(static_cast<float>(amount)); break;
-            case ItemUseEffectType::Food: role.ChangeFood(static_cast<float>(amount)); break;
-            case ItemUseEffectType::Water: role.ChangeWater(static_cast<float>(amount)); break;
-            case ItemUseEffectType::San: role.ChangeSan(static_cast<float>(amount)); break;
+            case ItemUseEffectType::Temperatrue: ended = role.ChangeTemperature(static_cast<float>(amount)); break;
+            case ItemUseEffectType::Food: ended = role.ChangeFood(static_cast<float>(amount)); break;
+            case ItemUseEffectType::Water: ended = role.ChangeWater(static_cast<float>(amount)); break;
+            case ItemUseEffectType::San: ended = role.ChangeSan(static_cast<float>(amount)); break;
             case ItemUseEffectType::MNY: role.ChangeMoney(amount); break;
             case ItemUseEffectType::Status:
                 if (effect.value > 0) {
@@ -196,6 +197,7 @@ bool ItemProxy::UseThisItem(int32_t count) {
                 }
                 break;
         }
+        if (ended) break;
     }
     return true;
 }

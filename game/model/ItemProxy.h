@@ -77,7 +77,8 @@ public:
     void ReduceUseEffect(const std::vector<UseEffectEntry>& entries);
 
     // Uses `count` cards: every effect, in order, raises EventDef::ItemEffect [type, count x value]
-    // and changes the role. False, with nothing changed, when the item has no use effect.
+    // and changes the role, until a need change ends the run (the rest is not applied). False,
+    // with nothing changed, when the item has no use effect or the run has ended already.
     bool UseThisItem(int32_t count);
 
 private:

@@ -2,75 +2,275 @@
 
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameRandom.h"
 #include "game/data/TableReader.h"
+#include "game/framework/AchieveType.h"
 #include "game/framework/CommonUtil.h"
 #include "game/framework/PanelManager.h"
+#include "game/framework/RoleHiddenValue.h"
+#include "game/framework/StatusClassis.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/GrammarText.h"
 #include "game/model/OperationText.h"
+#include "game/model/PlayerProxy.h"
 #include "game/model/WorldProxy.h"
 #include "proto/SaveData.pb.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
+
+// One need: where it is kept, how its end is named, the lines it is judged against and the class
+// of the statuses its state earns.
+struct RoleNeed {
+    ProtoBuf::AttributeData* (ProtoBuf::RoleData::*field)();
+    GameOverType ending;
+    const char* cause;
+    const char* operation;
+    RoleHiddenValue baseLine;
+    RoleHiddenValue desireLine;
+    StatusClassis statuses;
+};
+
+namespace {
+
+// The needs in the order the night judges them.
+const RoleNeed kFood{&ProtoBuf::RoleData::mutable_food, GameOverType::Ersi, "饿死", "ChangeFood",
+                 RoleHiddenValue::Food_BaseLine, RoleHiddenValue::Food_DesireLine, StatusClassis::TermFood};
+const RoleNeed kWater{&ProtoBuf::RoleData::mutable_water, GameOverType::Kesi, "渴死", "ChangeWater",
+                  RoleHiddenValue::Water_BaseLine, RoleHiddenValue::Water_DesireLine, StatusClassis::TermWater};
+const RoleNeed kSan{&ProtoBuf::RoleData::mutable_san, GameOverType::Fafeng, "发疯", "ChangeSan",
+                RoleHiddenValue::San_BaseLine, RoleHiddenValue::San_DesireLine, StatusClassis::TermSan};
+const RoleNeed kTemperature{&ProtoBuf::RoleData::mutable_temperature, GameOverType::Lengsi, "冷死", "ChangeTemperature",
+                        RoleHiddenValue::Temp_BaseLine, RoleHiddenValue::Temp_DesireLine, StatusClassis::TermTemp};
+const RoleNeed* const kNeeds[] = {&kFood, &kWater, &kSan, &kTemperature};
+
+// Need states.
+constexpr int32_t kLow = 0, kNormal = 1, kHigh = 2;
+// Blessing states.
+constexpr int32_t kHaxRunning = 0, kHaxRewardDue = 2;
+constexpr int32_t kForEver = -1;
+
+constexpr int32_t kBeatingsBeforeAchievement = 10;
+constexpr float kConfinementNeed = 10.f;
+constexpr int32_t kSSRItem = 101;    // never the extra card of a ten-draw
+constexpr int32_t kNoGiftItem = 115;  // never the underling's gift
+constexpr int32_t kGiftTypes = 6;     // the gift is of one item type from 1 to this
+
+int32_t AddWithin32Bits(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+float Hidden(RoleHiddenValue key) { return DataManager::DymanicProxy->ReturnRoleHiddenValueByType(key); }
+
+int32_t ClassisId(int32_t itemId) {
+    const SettingDic<ItemSetting>& items = DataManager::Instance().itemDic;
+    const auto row = items.find(itemId);
+    return row == items.end() ? 0 : CommonUtil::ToInt32(row->second->classisId);
+}
+
+// A change of the bag by `count` cards (above 0): refused once the run has ended, and for a count
+// below 1 (logged).
+bool CardChangeRefused(std::string_view operation, int32_t itemId, int32_t count) {
+    if (DataManager::Instance().RefusedAfterRunEnd(operation)) return true;
+    if (count > 0) return false;
+    eng::Log::Error("卡牌数量无效：{}，物品{}，数量{}", operation, itemId, count);
+    return true;
+}
+
+void Count(RoleProxy::DrawResult& result, int32_t id) {
+    const int32_t* held = result.Find(id);
+    result.Set(id, (held ? *held : 0) + 1);
+}
+
+}  // namespace
 
 RoleProxy::RoleProxy(ProtoBuf::SaveData& saveData) : saveData(&saveData) {}
 
 ProtoBuf::RoleData& RoleProxy::Role() { return *saveData->mutable_rolemodel()->mutable_role(); }
 
+const ProtoBuf::RoleData& RoleProxy::Role() const { return saveData->rolemodel().role(); }
+
+bool RoleProxy::Refused(std::string_view operation) { return DataManager::Instance().RefusedAfterRunEnd(operation); }
+
 void RoleProxy::OnValueChanged() { DataManager::Instance().SaveData(); }
 
-bool RoleProxy::ChangeFood(float value) { return ChangeNeed(*Role().mutable_food(), value, GameOverType::Ersi, "饿死"); }
+// ---- Accessors
 
-bool RoleProxy::ChangeWater(float value) { return ChangeNeed(*Role().mutable_water(), value, GameOverType::Kesi, "渴死"); }
+bool RoleProxy::isNewRoleData() const { return Role().isnew(); }
+float RoleProxy::Food() const { return Role().food().value(); }
+float RoleProxy::Water() const { return Role().water().value(); }
+float RoleProxy::San() const { return Role().san().value(); }
+float RoleProxy::Temperture() const { return Role().temperature().value(); }
+float RoleProxy::Money() const { return static_cast<float>(Role().money()); }
+float RoleProxy::GameModel() const { return static_cast<float>(Role().thisgamemodel()); }
+const ProtoBuf::JobData& RoleProxy::CurJob() const { return Role().curjob(); }
+bool RoleProxy::IsGetMousePlayCard() const { return Role().isgetmouseplaycard(); }
+void RoleProxy::SetIsGetMousePlayCard(bool value) { Role().set_isgetmouseplaycard(value); }
+bool RoleProxy::IsNextTenDrawFree() const { return Role().isnexttendrawfree(); }
+void RoleProxy::SetIsNextTenDrawFree(bool value) { Role().set_isnexttendrawfree(value); }
+int32_t RoleProxy::ReviveCount() const { return Role().revivecount(); }
+void RoleProxy::SetReviveCount(int32_t value) { Role().set_revivecount(value); }
 
-bool RoleProxy::ChangeSan(float value) { return ChangeNeed(*Role().mutable_san(), value, GameOverType::Fafeng, "发疯"); }
+// ---- Needs
 
-bool RoleProxy::ChangeTemperature(float value) {
-    return ChangeNeed(*Role().mutable_temperature(), value, GameOverType::Lengsi, "冷死");
+bool RoleProxy::ChangeFood(float value) { return ChangeNeed(kFood, value); }
+bool RoleProxy::ChangeWater(float value) { return ChangeNeed(kWater, value); }
+bool RoleProxy::ChangeSan(float value) { return ChangeNeed(kSan, value); }
+bool RoleProxy::ChangeTemperature(float value) { return ChangeNeed(kTemperature, value); }
+
+bool RoleProxy::ChangeNeed(const RoleNeed& need, float change) {
+    if (Refused(need.operation)) return true;
+    ProtoBuf::AttributeData& attribute = *(Role().*need.field)();
+    attribute.set_value(CommonUtil::CheckValue(attribute.value() + change));
+    const bool ended = attribute.value() <= 0.f;
+    if (ended) EndRunWith(need.ending, need.cause);
+    OnValueChanged();
+    return ended;
 }
 
-bool RoleProxy::ChangeNeed(ProtoBuf::AttributeData& need, float change, GameOverType ending, const char* cause) {
-    need.set_value(CommonUtil::CheckValue(need.value() + change));
-    if (need.value() > 0.f) {
-        OnValueChanged();
-        return false;
-    }
+bool RoleProxy::ChangeHP(float value) {
+    if (Refused("ChangeHP")) return true;
+    ProtoBuf::RoleData& role = Role();
+    ProtoBuf::AttributeData& food = *role.mutable_food();
+    food.set_value(CommonUtil::CheckValue(food.value() + value));
+    role.set_totalbehittimes(AddWithin32Bits(role.totalbehittimes(), 1));
+    if (role.totalbehittimes() >= kBeatingsBeforeAchievement) DataManager::PlayerProxy->GetAchievement(AchieveType::头铁, true);
+    const bool ended = food.value() <= 0.f;
+    if (ended) EndRunWith(GameOverType::BeiDasi, "被打死");
+    OnValueChanged();
+    return ended;
+}
+
+void RoleProxy::EndRunWith(GameOverType ending, const char* cause) {
     const bool riot = DataManager::WorldProxy && DataManager::WorldProxy->IsInBaoDong();
     if (!riot) eng::Log::Error("{}", cause);
-    PanelManager::Instance().OpenGameOverPanel(riot ? GameOverType::HardGangsFaild2 : ending, true);
-    OnValueChanged();
-    return true;
+    const GameOverType type = riot ? GameOverType::HardGangsFaild2 : ending;
+    if (DataManager::Instance().EndRun(EnumName(type))) PanelManager::Instance().OpenGameOverPanel(type, true);
 }
 
-void RoleProxy::ChangeMoney(int32_t value) {
+void RoleProxy::ReduceBargainRate(float value) {
+    if (Refused("ReduceBargainRate")) return;
+    ProtoBuf::DynamicValueData& today = *Role().mutable_dynamicvalue();
+    today.set_bargainrate(today.bargainrate() - value);
+    OnValueChanged();
+}
+
+bool RoleProxy::RoleDataUpdate() {
+    if (Refused("RoleDataUpdate")) return false;
+    for (const RoleNeed* need : kNeeds) JudgeNeed(*need);
+    RoleStatusRefreash();
+    HaxStatusRefreash();
+    return false;
+}
+
+void RoleProxy::JudgeNeed(const RoleNeed& need) {
+    ProtoBuf::AttributeData& attribute = *(Role().*need.field)();
+    const float value = attribute.value();
+    const int32_t state = value < Hidden(need.baseLine) ? kLow : value >= Hidden(need.desireLine) ? kHigh : kNormal;
+    if (state == attribute.statustype()) {
+        attribute.set_continuetime(AddWithin32Bits(attribute.continuetime(), 1));
+        return;
+    }
+    attribute.set_statustype(state);
+    attribute.set_continuetime(1);
+}
+
+void RoleProxy::RoleStatusRefreash() {
+    const auto& byClass = DataManager::Instance().StatusWithClassiDic;
+    for (const RoleNeed* need : kNeeds) {
+        const auto rows = byClass.find(need->statuses);
+        if (rows == byClass.end()) continue;
+        const ProtoBuf::AttributeData& attribute = *(Role().*need->field)();
+        for (const RoleStatusSetting* row : rows->second) {
+            if (CommonUtil::ToInt32(row->condition1) != attribute.statustype()) continue;
+            const CommonUtil::Text nights = row->condition2;
+            if (!nights.Empty() && CommonUtil::ToInt32(nights) > attribute.continuetime()) continue;
+            AddTempStatus(*row);
+        }
+    }
+}
+
+void RoleProxy::HaxStatusRefreash() {
+    for (ProtoBuf::HaxData& hax : *Role().mutable_haxstatuslist()) {
+        if (hax.haxremaintime() == kForEver || hax.evtstatus() != kHaxRunning) continue;
+        hax.set_haxremaintime(hax.haxremaintime() - 1);
+        if (hax.haxremaintime() == 0) hax.set_evtstatus(kHaxRewardDue);
+    }
+}
+
+void RoleProxy::Recovery() {
+    if (Refused("Recovery")) return;
     ProtoBuf::RoleData& role = Role();
-    const int64_t money = static_cast<int64_t>(role.money()) + value;
-    role.set_money(static_cast<int32_t>(std::clamp<int64_t>(money, INT32_MIN, INT32_MAX)));
+    role.mutable_dynamicvalue()->set_bargainrate(Hidden(RoleHiddenValue::BargainRate));
+    role.mutable_dynamicvalue()->set_thieftipetimes(CommonUtil::ToInt32(Hidden(RoleHiddenValue::ThiefTipeTimes)));
+    role.set_perdaytendrawtimes(0);
+    role.set_perdayonedrawtimes(0);
+    role.set_perdaystolentimes(true);
+    role.set_perdaybestolentimes(true);
+    role.set_istodaygoout(false);
+}
+
+void RoleProxy::AssignmentValueByConfinement(int32_t /*value*/) {
+    if (Refused("AssignmentValueByConfinement")) return;
+    Role().mutable_temperature()->set_value(kConfinementNeed);
+    AddTempStatus("发烧");
+    AddTempStatus("失眠");
+    ProtoBuf::RoleData& role = Role();
+    for (ProtoBuf::AttributeData* need : {role.mutable_food(), role.mutable_water(), role.mutable_san()})
+        need->set_value(kConfinementNeed);
     OnValueChanged();
 }
 
-void RoleProxy::AddTempStatus(const RoleStatusSetting& roleStatusSetting) {
-    const int32_t id = TableReader::ParseId(roleStatusSetting.id).value_or(0);
+// ---- Statuses
+
+void RoleProxy::AddTempStatus(const RoleStatusSetting& roleStatusSetting) { GiveStatus(roleStatusSetting, false); }
+
+void RoleProxy::AddTempStatus(std::string_view tempStatusName) {
+    const RoleStatusSetting* row = DataManager::Instance().ReturnStatusByStatusName(tempStatusName);
+    if (!row) {
+        eng::Log::Error("状态不存在：{}", tempStatusName);
+        return;
+    }
+    GiveStatus(*row, true);
+}
+
+void RoleProxy::AddTempStatus(int32_t id) {
+    if (const RoleStatusSetting* row = DataManager::ReturnSettingByid<RoleStatusSetting>(id)) GiveStatus(*row, true);
+}
+
+void RoleProxy::GiveStatus(const RoleStatusSetting& row, bool logConflicts) {
+    if (Refused("AddTempStatus")) return;
+    const int32_t id = TableReader::ParseId(row.id).value_or(0);
     auto& held = *Role().mutable_roletempstatuslist();
     const bool holds = std::any_of(held.begin(), held.end(), [&](const ProtoBuf::StatusData& s) { return s.id() == id; });
-    if (holds && !CommonUtil::ToBool(roleStatusSetting.isRepeat)) return;
+    if (holds && !CommonUtil::ToBool(row.isRepeat)) return;
     ProtoBuf::StatusData* status = held.Add();
     status->set_id(id);
-    status->set_continuetime(CommonUtil::ToInt32(roleStatusSetting.continueTime));
-    status->set_isavailable(CommonUtil::ToBool(roleStatusSetting.isAvailable));
+    status->set_continuetime(CommonUtil::ToInt32(row.continueTime));
+    status->set_isavailable(CommonUtil::ToBool(row.isAvailable));
     status->set_isnewstatus(true);
-    DataManager::DymanicProxy->AddInfluence(roleStatusSetting.influence, 1, false);
-    if (roleStatusSetting.conflictId && !roleStatusSetting.conflictId->empty())
-        for (const std::string_view conflict : GrammarText::Split(*roleStatusSetting.conflictId, '|')) {
+    DataManager::DymanicProxy->AddInfluence(row.influence, 1, false);
+    const CommonUtil::Text conflicts = row.conflictId;
+    if (!conflicts.Empty())
+        for (const std::string_view conflict : GrammarText::Split(conflicts.View(), '|')) {
             const std::optional<int32_t> conflictId = OperationText::ReadInt32(conflict);
-            for (int i = held.size() - 1; conflictId && i >= 0; --i)
-                if (held.Get(i).id() == *conflictId) TakeAway(i);
+            for (int i = held.size() - 1; conflictId && i >= 0; --i) {
+                if (held.Get(i).id() != *conflictId) continue;
+                if (logConflicts) {
+                    const RoleStatusSetting* pushedOut = DataManager::ReturnSettingByid<RoleStatusSetting>(*conflictId);
+                    eng::Log::Error("删除冲突天赋{} {}", *conflictId, pushedOut ? pushedOut->influence.value_or("") : "");
+                }
+                TakeAway(i);
+            }
         }
     OnValueChanged();
 }
 
 void RoleProxy::RemoveTempStatus(int32_t id) {
+    if (Refused("RemoveTempStatus")) return;
     const auto& held = Role().roletempstatuslist();
     for (int i = held.size() - 1; i >= 0; --i)
         if (held.Get(i).id() == id) {
@@ -81,9 +281,132 @@ void RoleProxy::RemoveTempStatus(int32_t id) {
     OnValueChanged();
 }
 
+void RoleProxy::UpdateTempStatus() {
+    if (Refused("UpdateTempStatus")) return;
+    auto& held = *Role().mutable_roletempstatuslist();
+    for (int i = held.size() - 1; i >= 0; --i) {
+        ProtoBuf::StatusData& status = *held.Mutable(i);
+        if (status.continuetime() == kForEver) continue;
+        status.set_continuetime(status.continuetime() - 1);
+        if (status.continuetime() == 0) TakeAway(i);
+    }
+}
+
 void RoleProxy::TakeAway(int index) {
     auto& held = *Role().mutable_roletempstatuslist();
     if (const RoleStatusSetting* row = DataManager::ReturnSettingByid<RoleStatusSetting>(held.Get(index).id()))
         DataManager::DymanicProxy->ReduceInfluence(row->influence, false);
     held.DeleteSubrange(index, 1);
+}
+
+bool RoleProxy::CheckIsStatusExist(std::string_view tempStatusName) const {
+    const RoleStatusSetting* row = DataManager::Instance().ReturnStatusByStatusName(tempStatusName);
+    if (!row) return false;
+    const int32_t id = TableReader::ParseId(row->id).value_or(0);
+    const auto& held = Role().roletempstatuslist();
+    return std::any_of(held.begin(), held.end(), [&](const ProtoBuf::StatusData& s) { return s.id() == id; });
+}
+
+// ---- Bag and money
+
+void RoleProxy::AddItem(int32_t itemId, int32_t count) {
+    if (CardChangeRefused("AddItem", itemId, count)) return;
+    auto& bag = *Role().mutable_bag();
+    const auto entry = std::find_if(bag.begin(), bag.end(), [&](const ProtoBuf::ItemData& item) { return item.id() == itemId; });
+    if (entry != bag.end()) {
+        entry->set_itemcount(AddWithin32Bits(entry->itemcount(), count));
+    } else {
+        ProtoBuf::ItemData* added = bag.Add();
+        added->set_id(itemId);
+        added->set_itemcount(count);
+    }
+    OrderBagById();
+    OnValueChanged();
+}
+
+void RoleProxy::RemoveItem(int32_t itemId, int32_t count) {
+    if (CardChangeRefused("RemoveItem", itemId, count)) return;
+    auto& bag = *Role().mutable_bag();
+    for (int i = bag.size() - 1; i >= 0; --i) {
+        if (bag.Get(i).id() != itemId) continue;
+        ProtoBuf::ItemData& entry = *bag.Mutable(i);
+        entry.set_itemcount(entry.itemcount() - std::min(count, entry.itemcount()));
+        if (entry.itemcount() <= 0) bag.DeleteSubrange(i, 1);
+        break;
+    }
+    OnValueChanged();
+}
+
+void RoleProxy::OrderBagById() {
+    auto& bag = *Role().mutable_bag();
+    std::stable_sort(bag.begin(), bag.end(), [](const ProtoBuf::ItemData& a, const ProtoBuf::ItemData& b) {
+        return ClassisId(a.id()) < ClassisId(b.id());
+    });
+}
+
+int32_t RoleProxy::CheckBagCardCount() const {
+    int32_t cards = 0;
+    for (const ProtoBuf::ItemData& entry : Role().bag()) cards = AddWithin32Bits(cards, entry.itemcount());
+    eng::Log::Error("玩家一共有{}张牌", cards);
+    return cards;
+}
+
+void RoleProxy::ChangeMoney(int32_t value) {
+    if (Refused("ChangeMoney")) return;
+    ProtoBuf::RoleData& role = Role();
+    role.set_money(AddWithin32Bits(role.money(), value));
+    OnValueChanged();
+}
+
+// ---- Draws
+
+RoleProxy::DrawResult RoleProxy::BeStolen(int32_t count) {
+    if (Refused("BeStolen")) return {};
+    std::vector<int32_t> tickets;
+    for (const ProtoBuf::ItemData& entry : Role().bag()) tickets.insert(tickets.end(), static_cast<size_t>(std::max(entry.itemcount(), 0)), entry.id());
+    if (count > static_cast<int64_t>(tickets.size()))
+        eng::Log::Error("背包只有{}张牌，无法偷走{}张", tickets.size(), count);
+    DrawResult result;
+    for (int32_t i = 0; i < count && !tickets.empty(); ++i) {
+        const auto at = tickets.begin() + GameRandom::Range(0, static_cast<int32_t>(tickets.size()));
+        Count(result, *at);
+        tickets.erase(at);
+    }
+    return result;
+}
+
+RoleProxy::DrawResult RoleProxy::Stole(int32_t count) {
+    if (Refused("Stole")) return {};
+    std::vector<int32_t> tickets;
+    for (const auto& [id, item] : DataManager::DymanicProxy->itemDic) tickets.push_back(id);
+    return DrawWithReplacement(tickets, count);
+}
+
+RoleProxy::DrawResult RoleProxy::ExtraCard(int32_t count) {
+    if (Refused("ExtraCard")) return {};
+    std::vector<int32_t> tickets;
+    for (const auto& [id, item] : DataManager::DymanicProxy->itemDic)
+        if (id != kSSRItem) tickets.push_back(id);
+    return DrawWithReplacement(tickets, count);
+}
+
+RoleProxy::DrawResult RoleProxy::Gift(int32_t count) {
+    if (Refused("Gift")) return {};
+    const int32_t type = GameRandom::Range(1, kGiftTypes + 1);
+    std::vector<int32_t> tickets;
+    for (const auto& [id, item] : DataManager::DymanicProxy->itemDic)
+        if (item->ItemType() == type && id != kNoGiftItem) tickets.push_back(id);
+    DrawResult result = DrawWithReplacement(tickets, count);
+    eng::Log::Info("小弟礼物{}", result.size());
+    return result;
+}
+
+RoleProxy::DrawResult RoleProxy::DrawWithReplacement(const std::vector<int32_t>& tickets, int32_t count) {
+    DrawResult result;
+    if (tickets.empty()) {
+        if (count > 0) eng::Log::Error("没有可抽取的物品");
+        return result;
+    }
+    for (int32_t i = 0; i < count; ++i) Count(result, tickets[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(tickets.size())))]);
+    return result;
 }
