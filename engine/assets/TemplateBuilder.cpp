@@ -85,8 +85,9 @@ bool TemplateBuilder::ApplyRect(Node& node, const nlohmann::json& rect, std::str
         {"sizeDelta", [](RectTransform& r, Vec2 v) { r.SetSizeDelta(v); }},
         {"scale", [](RectTransform& r, Vec2 v) { r.SetLocalScale(v); }},
     };
-    for (const auto& [key, json] : rect.items()) {
-        const TemplateValue value(json, store_);
+    for (const auto& field : rect.items()) {
+        const std::string& key = field.key();
+        const TemplateValue value(field.value(), store_);
         if (key == "rotation") {
             const auto degrees = value.Float();
             if (!degrees) return Fail(error, "rect \"rotation\": " + Why(value));
