@@ -299,7 +299,11 @@ TEST_F(SaveFileTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
 // than the last save the writer was told had succeeded.
 TEST_F(SaveFileTest, AThousandKillsWhileSavingNeverLeaveTheGameWithoutItsLatestSave) {
     using Clock = std::chrono::steady_clock;
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kKills = 100;  // a sanitized process forks slowly; the normal build makes the count
+#else
     constexpr int kKills = 1000;
+#endif
     constexpr size_t kPadding = 16 << 10;
     // A kill stops the process, not the disk: a memory file system, where a sync costs nothing,
     // shows the same as any other and keeps the run short.
