@@ -47,5 +47,5 @@ int main(int argc, char** argv) {
     } else {
         engine->Run();
     }
-    return 0;
+    return eng::Application::ExitStatus();
 }

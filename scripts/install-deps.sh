@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Frostyard builds and runs with; does nothing when all are present.
+# Installs the Debian packages Frostyard builds, runs and is tested with (clang with its libFuzzer
+# and sanitizer runtimes and llvm's symbolizer for the fuzz runs); does nothing when all are present.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +12,7 @@ PACKAGES=(
   libspdlog-dev libfmt-dev libzip-dev
   librsvg2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-dev llvm
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/SpriteDecoder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 
@@ -165,12 +166,13 @@ JsonPtr AssetStore::LoadTemplate(const std::string& bundle, const std::string& a
     if (auto cached = templates_.find(key); cached != templates_.end()) return cached->second;
     const auto text = ReadJsonText(bundle, asset, AssetKind::Template);
     if (!text) return nullptr;
-    auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error("the template {} of the bundle {} does not read: not a JSON object", asset, bundle);
+    std::string why = "not a JSON object";
+    auto doc = JsonReader::Parse(*text, &why);
+    if (!doc || !doc->is_object()) {
+        Log::Error("the template {} of the bundle {} does not read: {}", asset, bundle, why);
         return nullptr;
     }
-    auto parsed = std::make_shared<const nlohmann::json>(std::move(doc));
+    auto parsed = std::make_shared<const nlohmann::json>(std::move(*doc));
     templates_[key] = parsed;
     return parsed;
 }
@@ -187,12 +189,13 @@ std::vector<SpritePtr> AssetStore::LoadSpriteSet(const std::string& bundle, cons
     std::vector<SpritePtr> sprites;
     const auto text = ReadJsonText(bundle, asset, AssetKind::SpriteSet);
     if (!text) return sprites;
-    const auto doc = nlohmann::json::parse(*text, nullptr, false);
-    if (!doc.is_array()) {
-        Log::Error("the sprite set {} of the bundle {} does not read: not a JSON list", asset, bundle);
+    std::string why = "not a JSON list";
+    const auto doc = JsonReader::Parse(*text, &why);
+    if (!doc || !doc->is_array()) {
+        Log::Error("the sprite set {} of the bundle {} does not read: {}", asset, bundle, why);
         return sprites;
     }
-    for (const auto& item : doc) {
+    for (const auto& item : *doc) {
         const std::string name = item.is_string() ? item.get<std::string>() : "";
         sprites.push_back(name.find(':') != std::string::npos ? LoadSpriteReference(name) : LoadSprite(bundle, name));
     }

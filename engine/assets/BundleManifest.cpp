@@ -3,10 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <functional>
 #include <set>
 
 #include "engine/assets/AssetPath.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -21,11 +21,11 @@ bool IsManifestName(const std::string& name) {
 std::string Check(const nlohmann::json& doc) {
     if (!doc.is_object() || !doc.contains("bundles") || !doc["bundles"].is_object()) return "no \"bundles\" object";
     for (const auto& [name, deps] : doc["bundles"].items()) {
-        if (!IsManifestName(name)) return "bad bundle name \"" + name + "\"";
+        if (!IsManifestName(name)) return "bad bundle name \"" + Log::Excerpt(name) + "\"";
         if (!deps.is_array()) return "the dependencies of " + name + " are not a list";
         for (const auto& dep : deps) {
             if (!dep.is_string() || !doc["bundles"].contains(dep.get<std::string>()))
-                return "the bundle " + name + " depends on " + dep.dump() + ", which is not listed";
+                return "the bundle " + name + " depends on " + Log::Excerpt(dep.dump()) + ", which is not listed";
         }
     }
     return "";
@@ -34,17 +34,18 @@ std::string Check(const nlohmann::json& doc) {
 }  // namespace
 
 std::optional<BundleManifest> BundleManifest::Parse(std::string_view json, const std::string& source) {
-    const auto doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded()) {
-        Log::Error("the bundle manifest {} does not read: not JSON", source);
+    std::string why;
+    const auto doc = JsonReader::Parse(json, &why);
+    if (!doc) {
+        Log::Error("the bundle manifest {} does not read: {}", source, why);
         return std::nullopt;
     }
-    if (const std::string problem = Check(doc); !problem.empty()) {
+    if (const std::string problem = Check(*doc); !problem.empty()) {
         Log::Error("the bundle manifest {} does not read: {}", source, problem);
         return std::nullopt;
     }
     BundleManifest manifest;
-    for (const auto& [name, deps] : doc["bundles"].items()) manifest.Add(name, deps.get<std::vector<std::string>>());
+    for (const auto& [name, deps] : (*doc)["bundles"].items()) manifest.Add(name, deps.get<std::vector<std::string>>());
     return manifest;
 }
 
@@ -71,16 +72,33 @@ const std::vector<std::string>& BundleManifest::DirectDependencies(const std::st
 }
 
 std::vector<std::string> BundleManifest::AllDependencies(const std::string& bundle) const {
-    std::vector<std::string> order;
-    std::set<std::string> seen{bundle};
-    std::function<void(const std::string&)> visit = [&](const std::string& name) {
-        for (const std::string& dep : DirectDependencies(name)) {
-            if (!seen.insert(dep).second) continue;
-            visit(dep);
-            order.push_back(dep);
-        }
+    // A walk with its own stack: a chain of any length ends, and a visited set ends a cycle.
+    struct Step {
+        const std::string* name;
+        size_t next = 0;  // the next of its dependencies to look at
     };
-    visit(bundle);
+    std::vector<std::string> order;
+    std::set<std::string> seen{bundle}, onPath{bundle};
+    std::vector<Step> path{{&bundle}};
+    const std::string* cycle = nullptr;
+    while (!path.empty()) {
+        Step& step = path.back();
+        const std::vector<std::string>& deps = DirectDependencies(*step.name);
+        if (step.next == deps.size()) {
+            onPath.erase(*step.name);
+            if (path.size() > 1) order.push_back(*step.name);  // after everything it needs
+            path.pop_back();
+            continue;
+        }
+        const std::string& dep = deps[step.next++];
+        if (seen.insert(dep).second) {
+            onPath.insert(dep);
+            path.push_back({&dep});
+        } else if (!cycle && onPath.count(dep)) {
+            cycle = &dep;
+        }
+    }
+    if (cycle) Log::Error("the dependencies of the bundle {} run in a cycle through {}; each is loaded once", bundle, *cycle);
     return order;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
@@ -23,7 +24,7 @@ bool ReadNumbers(const nlohmann::json& doc, const char* key, size_t count, float
 }  // namespace
 
 bool SpriteDecoder::ApplySide(Sprite& sprite, const std::string& side, const std::string& source) {
-    const auto doc = nlohmann::json::parse(side, nullptr, false);
+    const auto doc = JsonReader::Parse(side).value_or(nullptr);
     float pivot[2] = {sprite.pivot.x, sprite.pivot.y};
     float border[4] = {};
     const Vec2 size = sprite.NativeSize();

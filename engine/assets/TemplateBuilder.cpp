@@ -22,7 +22,8 @@ bool Fail(std::string* error, std::string message) {
 // Why a value does not do, quoting it when the fault is its form.
 std::string Why(const TemplateValue& value) {
     const std::string& problem = value.Problem().empty() ? "bad value" : value.Problem();
-    return problem.starts_with("expected") || problem == "bad value" ? problem + ", not " + value.Json().dump() : problem;
+    const bool quoted = problem.starts_with("expected") || problem == "bad value";
+    return quoted ? problem + ", not " + Log::Excerpt(value.Json().dump()) : problem;
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ bool TemplateBuilder::BuildNode(Node& node, const nlohmann::json& tpl, const std
     static const std::set<std::string> kRootFields = {"settings", "values"};
     for (const auto& [key, value] : tpl.items())
         if (!kNodeFields.count(key) && !(root && kRootFields.count(key)))
-            return Fail(error, path + ": unknown field \"" + key + "\"");
+            return Fail(error, path + ": unknown field \"" + Log::Excerpt(key) + "\"");
     if (tpl.contains("active") && !tpl["active"].is_boolean()) return Fail(error, path + ": \"active\" must be true or false");
     if (tpl.contains("tag")) {
         if (!tpl["tag"].is_string()) return Fail(error, path + ": \"tag\" must be a text");
@@ -85,8 +86,9 @@ bool TemplateBuilder::ApplyRect(Node& node, const nlohmann::json& rect, std::str
         {"sizeDelta", [](RectTransform& r, Vec2 v) { r.SetSizeDelta(v); }},
         {"scale", [](RectTransform& r, Vec2 v) { r.SetLocalScale(v); }},
     };
-    for (const auto& [key, json] : rect.items()) {
-        const TemplateValue value(json, store_);
+    for (const auto& field : rect.items()) {
+        const std::string& key = field.key();
+        const TemplateValue value(field.value(), store_);
         if (key == "rotation") {
             const auto degrees = value.Float();
             if (!degrees) return Fail(error, "rect \"rotation\": " + Why(value));
@@ -94,7 +96,7 @@ bool TemplateBuilder::ApplyRect(Node& node, const nlohmann::json& rect, std::str
             continue;
         }
         const auto known = std::find_if(std::begin(kVectors), std::end(kVectors), [&](const auto& v) { return key == v.first; });
-        if (known == std::end(kVectors)) return Fail(error, "unknown rect field \"" + key + "\"");
+        if (known == std::end(kVectors)) return Fail(error, "unknown rect field \"" + Log::Excerpt(key) + "\"");
         const auto vector = value.Vector();
         if (!vector) return Fail(error, "rect \"" + key + "\": " + Why(value));
         known->second(t, *vector);
@@ -107,9 +109,10 @@ bool TemplateBuilder::AddComponent(Node& node, const nlohmann::json& component, 
         return Fail(error, "a component needs to be an object with a \"type\"");
     const std::string type = component[kComponentType].get<std::string>();
     const ComponentRegistry::Entry* entry = registry_.Find(type);
-    if (!entry) return Fail(error, "unknown component \"" + type + "\"");
+    if (!entry) return Fail(error, "unknown component \"" + Log::Excerpt(type) + "\"");
     for (const auto& [key, value] : component.items())
-        if (key != kComponentType && !entry->Find(key)) return Fail(error, type + ": unknown property \"" + key + "\"");
+        if (key != kComponentType && !entry->Find(key))
+            return Fail(error, type + ": unknown property \"" + Log::Excerpt(key) + "\"");
     Component* added = entry->create(node);
     // In the registry's order, so that a property may build on an earlier one.
     for (const auto& [name, setter] : entry->properties) {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/AssetPath.h"
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
 
 namespace eng {
 namespace {
@@ -95,7 +96,7 @@ std::optional<Sprite> TemplateValue::Picture() const {
     // Asked first so that a missing picture gives the template's error line alone.
     if (store_->HasAsset(ref->bundle, ref->asset, AssetKind::Sprite))
         if (auto sprite = store_->LoadSprite(ref->bundle, ref->asset)) return *sprite;
-    problem_ = "the picture " + json_.get<std::string>() + " is not there";
+    problem_ = "the picture " + Log::Excerpt(json_.get<std::string>()) + " is not there";
     return std::nullopt;
 }
 
@@ -106,14 +107,15 @@ std::optional<std::string> TemplateValue::AssetText(AssetKind kind, std::string*
         return std::nullopt;
     }
     if (!store_->HasAsset(ref->bundle, ref->asset, kind)) {
-        problem_ = "the " + std::string(AssetKindName(kind)) + " " + json_.get<std::string>() + " is not there";
+        problem_ = "the " + std::string(AssetKindName(kind)) + " " + Log::Excerpt(json_.get<std::string>()) + " is not there";
         return std::nullopt;
     }
     *bundle = ref->bundle;
     *asset = ref->asset;
     auto text = kind == AssetKind::ParticlePreset ? store_->LoadParticlePreset(ref->bundle, ref->asset)
                                                   : store_->LoadAnimatorController(ref->bundle, ref->asset);
-    if (!text) problem_ = "the " + std::string(AssetKindName(kind)) + " " + json_.get<std::string>() + " does not read";
+    if (!text)
+        problem_ = "the " + std::string(AssetKindName(kind)) + " " + Log::Excerpt(json_.get<std::string>()) + " does not read";
     return text;
 }
 

@@ -48,7 +48,8 @@ Engine::~Engine() {
 }
 
 bool Engine::StartBackend(std::string* error) {
-    if (options_.headless) return true;
+    // A font that was asked for is checked at start in both backends; the default ones open on first use.
+    if (options_.headless) return !options_.fontPath || options_.fontPath->empty() || OpenFonts(error);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (error) *error = std::string("no display available: ") + SDL_GetError();
         return false;
@@ -70,6 +71,10 @@ bool Engine::StartBackend(std::string* error) {
         if (error) *error = std::string("cannot create a renderer: ") + SDL_GetError();
         return false;
     }
+    return OpenFonts(error);
+}
+
+bool Engine::OpenFonts(std::string* error) {
     fonts_ = std::make_unique<FontLibrary>();
     return fonts_->Open(options_.fontPath, error);
 }
@@ -81,9 +86,8 @@ Renderer& Engine::GetRenderer() {
 
 FontLibrary& Engine::Fonts() {
     if (!fonts_) {
-        fonts_ = std::make_unique<FontLibrary>();
         std::string error;
-        if (!fonts_->Open(options_.fontPath, &error)) Log::Error("{}", error);
+        if (!OpenFonts(&error)) Log::Error("{}", error);
     }
     return *fonts_;
 }

@@ -85,6 +85,7 @@ public:
 private:
     explicit Engine(const EngineOptions& options);
     bool StartBackend(std::string* error);
+    bool OpenFonts(std::string* error);
     void Frame(float dt);
     void RunPhase(FramePhase phase);
     void RunPosted();

@@ -9,8 +9,16 @@ namespace eng {
 // Logging can be switched off as a whole (the game's start-up switch does so).
 class Log {
 public:
+    // The logs of the runs before the current one that are kept beside its file.
+    static constexpr size_t kKeptLogs = 3;
+
     static void Init();
+    // Writes the log to `path` too, after moving the earlier logs aside: the previous run's
+    // file becomes "name.1.log", that one "name.2.log" and so on, and the oldest beyond
+    // kKeptLogs goes; so the log of a run that crashed survives the next start. A later
+    // call replaces the file.
     static void AddFileSink(const std::string& path);
+    static void CloseFileSink();
     static void SetEnabled(bool enabled);
     static bool Enabled();
 
@@ -24,6 +32,10 @@ public:
     static void Warn(fmt::format_string<A...> f, A&&... a) { Warn(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
     template <typename... A>
     static void Error(fmt::format_string<A...> f, A&&... a) { Error(std::string_view(fmt::format(f, std::forward<A>(a)...))); }
+
+    // At most `maxBytes` of the text (cut between two characters), marked and sized when it
+    // was cut: what a log line quotes of an outside text that may be long.
+    static std::string Excerpt(std::string_view text, size_t maxBytes = 80);
 
     // Tests read back what was logged.
     struct Capture {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 namespace eng {
@@ -45,7 +46,10 @@ std::shared_ptr<const AnimatorController> AnimatorController::Parse(std::string_
     auto controller = std::make_shared<AnimatorController>();
     controller->name_ = std::string(assetName);
     try {
-        const json root = json::parse(text);
+        std::string why;
+        const std::optional<json> parsed = JsonReader::Parse(text, &why);
+        if (!parsed) throw Malformed(why);
+        const json& root = *parsed;
         if (!root.is_object()) throw Malformed("the asset must be a JSON object");
         if (root.contains("parameters")) {
             for (const auto& [name, value] : Require(root, "parameters", &json::is_object, "an object").items()) {

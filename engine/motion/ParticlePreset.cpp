@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/motion/ValueTweener.h"
 
@@ -28,6 +30,13 @@ float NonNegative(const json& root, const char* key, float fallback) {
     const float value = Number(root, key, fallback);
     if (value < 0) throw Malformed(fmt::format("\"{}\" must not be negative", key));
     return value;
+}
+
+// A whole count; a fraction is cut off.
+int CountOf(const json& root, const char* key, int fallback) {
+    const float value = NonNegative(root, key, static_cast<float>(fallback));
+    if (value >= static_cast<float>(std::numeric_limits<int>::max())) throw Malformed(fmt::format("\"{}\" is too large", key));
+    return static_cast<int>(value);
 }
 
 // A number or [min, max].
@@ -63,11 +72,14 @@ std::shared_ptr<const ParticlePreset> ParticlePreset::Parse(std::string_view ass
                                                             const SpriteResolver& sprites) {
     auto preset = std::make_shared<ParticlePreset>();
     try {
-        const json root = json::parse(text);
+        std::string why;
+        const std::optional<json> parsed = JsonReader::Parse(text, &why);
+        if (!parsed) throw Malformed(why);
+        const json& root = *parsed;
         if (!root.is_object()) throw Malformed("the asset must be a JSON object");
         preset->rate = NonNegative(root, "rate", preset->rate);
-        preset->burst = static_cast<int>(NonNegative(root, "burst", 0));
-        preset->maxCount = static_cast<int>(NonNegative(root, "maxCount", static_cast<float>(preset->maxCount)));
+        preset->burst = CountOf(root, "burst", 0);
+        preset->maxCount = CountOf(root, "maxCount", preset->maxCount);
         preset->duration = NonNegative(root, "duration", 0);
         preset->lifetime = RangeOf(root, "lifetime", preset->lifetime);
         if (!(preset->lifetime.min > 0)) throw Malformed("\"lifetime\" must be positive");

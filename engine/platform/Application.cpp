@@ -1,14 +1,15 @@
 #include "engine/platform/Application.h"
 
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileAccess.h"
 
 extern char** environ;
 
@@ -17,15 +18,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool Writable(const fs::path& dir) {
-    const fs::path probe = dir / ".write-test";
-    {
-        std::ofstream out(probe);
-        if (!(out << "ok")) return false;
-    }
-    std::error_code ec;
-    fs::remove(probe, ec);
+// A probe file is written, synced and removed: a full disk, a read-only or a foreign folder fails here.
+bool Writable(const fs::path& dir, std::string* why) {
+    const std::string probe = (dir / ".write-test").string();
+    if (!FileAccess::WriteSynced(probe, "ok", 0600, why)) return false;
+    ::unlink(probe.c_str());
     return true;
+}
+
+// Why the folder cannot serve, or empty when it is one; a path that cannot be examined (a link
+// loop, an over-long name, a folder without access) is refused like a missing one. A missing
+// folder that was to be made is reported with the reason it could not be.
+std::string FolderProblem(const std::string& folder, const char* what, const std::error_code& creation = {}) {
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (status.type() == fs::file_type::not_found && creation)
+        return std::string(what) + " cannot be created: " + folder + " (" + creation.message() + ")";
+    if (status.type() == fs::file_type::not_found) return std::string(what) + " does not exist: " + folder;
+    if (ec) return std::string(what) + " cannot be examined: " + folder + " (" + ec.message() + ")";
+    if (status.type() != fs::file_type::directory) return std::string(what) + " is not a folder: " + folder;
+    return "";
 }
 
 // A link is handed over only when it has a plain scheme and no characters that a desktop
@@ -43,14 +55,16 @@ bool AcceptableUrl(std::string_view url) {
 }  // namespace
 
 bool Application::SetFolders(const std::string& assets, const std::string& data, std::string* error) {
-    std::error_code ec;
-    if (!fs::is_directory(assets, ec)) {
-        if (error) *error = "the asset folder does not exist: " + assets;
-        return false;
+    std::string problem = FolderProblem(assets, "the asset folder");
+    if (problem.empty()) {
+        std::error_code creation;
+        fs::create_directories(data, creation);
+        problem = FolderProblem(data, "the data folder", creation);
     }
-    fs::create_directories(data, ec);
-    if (!fs::is_directory(data) || !Writable(data)) {
-        if (error) *error = "the data folder is not writable: " + data;
+    std::string why;
+    if (problem.empty() && !Writable(data, &why)) problem = "the data folder is not writable: " + data + " (" + why + ")";
+    if (!problem.empty()) {
+        if (error) *error = problem;
         return false;
     }
     assets_ = fs::path(assets).lexically_normal().string();
@@ -62,6 +76,15 @@ bool Application::SetFolders(const std::string& assets, const std::string& data,
 
 void Application::Quit() {
     if (Engine::Exists()) Engine::Get().Quit();
+}
+
+void Application::QuitWithError(std::string_view message) {
+    Log::Error(message);
+    exitStatus_ = 1;
+    if (!Engine::Exists()) return;
+    if (!Engine::Get().Headless())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, Engine::Get().Options().title.c_str(), std::string(message).c_str(), nullptr);
+    Engine::Get().Quit();
 }
 
 bool Application::OpenURL(std::string_view url) {

@@ -11,7 +11,8 @@ namespace eng {
 class Application {
 public:
     // Sets both folders (no trailing separator) and checks them: the asset folder must exist,
-    // the data folder is created and must be writable. False with an error naming the path.
+    // the data folder is created and must take a file (written, synced and removed). False
+    // with a one-line error naming the path and the reason; no path makes it throw.
     static bool SetFolders(const std::string& assets, const std::string& data, std::string* error);
     static const std::string& StreamingAssetsPath() { return assets_; }
     static const std::string& PersistentDataPath() { return data_; }
@@ -26,6 +27,11 @@ public:
     static void NotifyFocus(bool focused) { onFocus_.Invoke(focused); }
     static void NotifyQuit() { onQuit_.Invoke(); }
     static void Quit();
+    // The game cannot go on: the player is told (a message box over the window, the log in a
+    // headless run), the engine stops after this frame and the program exits with status 1.
+    static void QuitWithError(std::string_view message);
+    // What the program returns: 0, or 1 after QuitWithError.
+    static int ExitStatus() { return exitStatus_; }
 
     // Hands an http(s) or store link to the desktop's opener; false when refused.
     static bool OpenURL(std::string_view url);
@@ -35,6 +41,7 @@ public:
 private:
     static inline std::string assets_, data_;
     static inline int targetFrameRate_ = 60;
+    static inline int exitStatus_ = 0;
     static inline Signal<bool> onPause_, onFocus_;
     static inline Signal<> onQuit_;
 };

@@ -1,12 +1,12 @@
 #include "engine/platform/Prefs.h"
 
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FileAccess.h"
 
 namespace eng {
 namespace {
@@ -18,26 +18,18 @@ std::string FilePath() { return Application::PersistentDataPath() + "/prefs.json
 nlohmann::json& Values() {
     if (g_values) return *g_values;
     g_values = nlohmann::json::object();
-    std::ifstream in(FilePath());
-    if (!in) return *g_values;
-    nlohmann::json read = nlohmann::json::parse(in, nullptr, false);
-    if (read.is_object()) g_values = std::move(read);
-    else Log::Error("the preference file {} does not read; starting with no preferences", FilePath());
+    const FileAccess::ReadResult file = FileAccess::Read(FilePath());
+    if (file.Missing()) return *g_values;
+    std::string why = file.bytes ? "not a JSON object" : file.Reason();
+    std::optional<nlohmann::json> read = file.bytes ? JsonReader::Parse(*file.bytes, &why) : std::nullopt;
+    if (read && read->is_object()) g_values = std::move(*read);
+    else Log::Error("the preference file {} does not read ({}); starting with no preferences", FilePath(), why);
     return *g_values;
 }
 
 void Write() {
-    const std::string path = FilePath(), temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        if (!(out << Values().dump(2)) || !out.flush()) {
-            Log::Error("cannot write the preference file {}", temp);
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) Log::Error("cannot replace the preference file {}: {}", path, ec.message());
+    std::string why;
+    if (!FileAccess::Replace(FilePath(), Values().dump(2), 0644, &why)) Log::Error("cannot write the preference file: {}", why);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ bool DataManager::InitialData() {
     if (saveData_) return true;
     std::apply([this](auto... slot) { (LoadExcelForJson(this->*slot.list, this->*slot.dic), ...); }, Tables());
     RoleStatusListInitial();
-    LoadSaveData();
+    if (LoadSaveData() == SaveLoadStatus::Unreadable) return false;
     eng::Log::Info("数据初始化完成");
     return true;
 }
@@ -129,6 +129,12 @@ void DataManager::SetSaveData(std::unique_ptr<ProtoBuf::SaveData> message) {
 SaveLoadStatus DataManager::LoadSaveData() {
     SaveLoadResult loaded = SaveFile(SavePath()).Load();
     saveLoadReport_ = loaded.status;
+    if (loaded.status == SaveLoadStatus::Unreadable) {
+        // Nothing is installed, so nothing can be saved over the file the player may still recover.
+        eng::Application::QuitWithError(fmt::format(
+            "存档无法读取（{}）。为免覆盖存档，游戏已停止；请检查该文件的权限或磁盘后重新启动。", loaded.problem));
+        return loaded.status;
+    }
     if (loaded.data) {
         eng::Log::Info("SaveData文件存在");
         SetSaveData(std::move(loaded.data));

@@ -139,13 +139,7 @@ public:
 
     // The row of table T with that id, or null (logged). A row class without a table does not compile.
     template <class T>
-    static const T* ReturnSettingByid(int32_t settingid) {
-        static_assert(HasTable<T>(), "no configuration table is loaded for this row class");
-        const SettingDic<T>& dic = Instance().*(std::get<TableSlot<T>>(Tables()).dic);
-        if (const auto found = dic.find(settingid); found != dic.end()) return found->second;
-        LogMissingId(T::TableName, settingid);
-        return nullptr;
-    }
+    static const T* ReturnSettingByid(int32_t settingid);
 
     // ---- The saved game.
     // The model objects over the installed save, rebuilt at every installation.
@@ -291,3 +285,13 @@ private:
     bool runEnded_ = false;
     std::set<std::string, std::less<>> refusedAfterEnd_;
 };
+
+// Defined after the class: it uses Tables(), whose return type is deduced from its body.
+template <class T>
+const T* DataManager::ReturnSettingByid(int32_t settingid) {
+    static_assert(HasTable<T>(), "no configuration table is loaded for this row class");
+    const SettingDic<T>& dic = Instance().*(std::get<TableSlot<T>>(Tables()).dic);
+    if (const auto found = dic.find(settingid); found != dic.end()) return found->second;
+    LogMissingId(T::TableName, settingid);
+    return nullptr;
+}

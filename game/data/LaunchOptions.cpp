@@ -52,9 +52,9 @@ std::string LaunchOptions::Usage() {
 
 std::string LaunchOptions::AssetFolder(const std::string& programPath) const {
     if (assets) return *assets;
-    const fs::path dir = fs::absolute(programPath).parent_path();
+    std::error_code ec;
+    const fs::path dir = fs::absolute(programPath, ec).parent_path();  // empty when the working folder is gone
     for (const fs::path& candidate : {dir / "assets", dir.parent_path() / "assets", dir.parent_path() / "share" / "frostyard"}) {
-        std::error_code ec;
         if (fs::is_directory(candidate, ec)) return candidate.lexically_normal().string();
     }
     return (dir.parent_path() / "share" / "frostyard").lexically_normal().string();

@@ -1,46 +1,19 @@
 #include "game/data/SaveFile.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileAccess.h"
 #include "proto/SaveData.pb.h"
 
 #include <google/protobuf/io/coded_stream.h>
 #include <google/protobuf/io/zero_copy_stream_impl_lite.h>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
+#include <climits>
 #include <ctime>
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string LastError() { return std::strerror(errno); }
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        bytes.remove_prefix(static_cast<size_t>(written));
-    }
-    return true;
-}
-
-bool SyncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
-}
 
 // Same message, same bytes: saving twice with nothing changed gives identical files.
 std::optional<std::string> Serialize(const ProtoBuf::SaveData& data) {
@@ -77,34 +50,34 @@ fs::path SaveFile::TemporaryPath() const { return fs::path(path_).concat(".tmp")
 SaveLoadResult SaveFile::Load() const {
     bool anyFound = false;
     for (const fs::path& file : {path_, BackupPath()}) {
-        std::error_code ec;
-        if (!fs::exists(file, ec)) continue;
+        const eng::FileAccess::ReadResult read = eng::FileAccess::Read(file.string());
+        if (read.Missing()) continue;
+        if (!read.bytes) {
+            // Not damaged, only out of reach: moving it aside or loading the backup would let the
+            // next save replace it.
+            std::string problem = file.string() + "：" + read.Reason();
+            eng::Log::Error("存档无法读取，未作任何改动：{}", problem);
+            return {SaveLoadStatus::Unreadable, nullptr, std::move(problem)};
+        }
         anyFound = true;
-        if (auto data = Read(file)) {
+        if (auto data = Decode(*read.bytes, file.string())) {
             if (file != path_) eng::Log::Warn("存档读取失败，已恢复上一次的存档：{}", file.string());
-            return {file == path_ ? SaveLoadStatus::Loaded : SaveLoadStatus::FromBackup, std::move(data)};
+            return {file == path_ ? SaveLoadStatus::Loaded : SaveLoadStatus::FromBackup, std::move(data), {}};
         }
         SetAside(file);
     }
     if (anyFound) eng::Log::Error("存档与备份都无法读取，已另存，故创建新数据");
-    return {anyFound ? SaveLoadStatus::Lost : SaveLoadStatus::NoSave, nullptr};
+    return {anyFound ? SaveLoadStatus::Lost : SaveLoadStatus::NoSave, nullptr, {}};
 }
 
-std::unique_ptr<ProtoBuf::SaveData> SaveFile::Read(const fs::path& file) const {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream bytes;
-    if (in) bytes << in.rdbuf();
-    if (!in || in.bad()) {
-        eng::Log::Error("存档无法读取：{}：{}", file.string(), LastError());
-        return nullptr;
-    }
+std::unique_ptr<ProtoBuf::SaveData> SaveFile::Decode(std::string_view bytes, const std::string& source) {
     auto data = std::make_unique<ProtoBuf::SaveData>();
-    if (!data->ParseFromString(bytes.str())) {
-        eng::Log::Error("存档已损坏，无法解析：{}", file.string());
+    if (bytes.size() > static_cast<size_t>(INT_MAX) || !data->ParseFromArray(bytes.data(), static_cast<int>(bytes.size()))) {
+        eng::Log::Error("存档已损坏，无法解析：{}", source);
         return nullptr;
     }
     if (!HasRecords(*data)) {
-        eng::Log::Error("存档为空或缺少记录：{}", file.string());
+        eng::Log::Error("存档为空或缺少记录：{}", source);
         return nullptr;
     }
     return data;
@@ -130,52 +103,42 @@ bool SaveFile::Write(const ProtoBuf::SaveData& data) const {
     }
     std::error_code ec;
     fs::create_directories(path_.parent_path(), ec);
-    if (!WriteTemporary(*bytes)) {
-        fs::remove(TemporaryPath(), ec);
+    std::string why;
+    if (!eng::FileAccess::WriteSynced(TemporaryPath().string(), *bytes, 0644, &why)) {
+        eng::Log::Error("存档写入失败：{}", why);
         return false;
     }
     return Replace();
 }
 
-bool SaveFile::WriteTemporary(const std::string& bytes) const {
-    const fs::path temporary = TemporaryPath();
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        eng::Log::Error("存档写入失败，无法创建{}：{}", temporary.string(), LastError());
-        return false;
-    }
-    bool ok = WriteAll(fd, bytes);
-    if (!ok) eng::Log::Error("存档写入失败：{}：{}", temporary.string(), LastError());
-    if (ok && ::fsync(fd) != 0) {
-        eng::Log::Error("存档写入失败，无法落盘：{}：{}", temporary.string(), LastError());
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        eng::Log::Error("存档写入失败，无法关闭：{}：{}", temporary.string(), LastError());
-        ok = false;
-    }
-    return ok;
+// The current file gets a second name, the backup's, so it stays in place until the new file
+// takes its name. Without that link (a folder that takes none) the older backup stays.
+void SaveFile::KeepBackup() const {
+    const fs::path linking = fs::path(BackupPath()).concat(".tmp");
+    std::error_code ec;
+    fs::remove(linking, ec);
+    fs::create_hard_link(path_, linking, ec);
+    if (ec == std::errc::no_such_file_or_directory) return;  // the first save: nothing to keep
+    if (!ec) fs::rename(linking, BackupPath(), ec);
+    if (!ec) return;
+    eng::Log::Warn("存档备份未能更新，保留旧备份：{}：{}", BackupPath().string(), ec.message());
+    fs::remove(linking, ec);
 }
 
-// The previous file becomes the backup, then the new one takes its name. A stop between the two
-// renames leaves no save file but a whole backup, which loading falls back to.
+// A stop at any point leaves a whole save file under the save's name: the old one until the
+// rename, the new one after it.
 bool SaveFile::Replace() const {
+    KeepBackup();
     std::error_code ec;
-    if (fs::exists(path_, ec)) {
-        fs::rename(path_, BackupPath(), ec);
-        if (ec) {
-            eng::Log::Error("存档写入失败，无法保留备份：{}：{}", BackupPath().string(), ec.message());
-            fs::remove(TemporaryPath(), ec);
-            return false;
-        }
-    }
     fs::rename(TemporaryPath(), path_, ec);
     if (ec) {
         eng::Log::Error("存档写入失败，无法替换：{}：{}", path_.string(), ec.message());
+        fs::remove(TemporaryPath(), ec);
         return false;
     }
-    if (!SyncFolder(path_.parent_path())) {
-        eng::Log::Error("存档已替换，但目录无法落盘：{}：{}", path_.parent_path().string(), LastError());
+    std::string why;
+    if (!eng::FileAccess::SyncFolder(path_.parent_path().string(), &why)) {
+        eng::Log::Error("存档已替换，但目录无法落盘：{}", why);
         return false;
     }
     return true;

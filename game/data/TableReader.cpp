@@ -1,5 +1,6 @@
 #include "game/data/TableReader.h"
 
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 
 #include <charconv>
@@ -38,9 +39,10 @@ std::optional<int32_t> TableReader::ParseId(const std::optional<std::string>& id
 }
 
 std::optional<nlohmann::json> TableReader::ParseArray(std::string_view text, std::string_view table) {
-    nlohmann::json array = nlohmann::json::parse(text, nullptr, false);
-    if (!array.is_array()) {
-        eng::Log::Error("配置表不是JSON数组，无法读取：{}", table);
+    std::string why = "not a JSON array";
+    std::optional<nlohmann::json> array = eng::JsonReader::Parse(text, &why);
+    if (!array || !array->is_array()) {
+        eng::Log::Error("配置表不是JSON数组，无法读取：{}（{}）", table, why);
         return std::nullopt;
     }
     return array;

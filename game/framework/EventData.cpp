@@ -18,7 +18,7 @@ void EventData::ParseEffectDes(std::string_view effectDes) {
         start = bar + 1;
         const size_t colon = entry.find(':');
         if (colon == std::string_view::npos) {
-            eng::Log::Warn("效果字符串中缺少':'的条目已跳过：\"{}\"（{}）", entry, effectDes);
+            eng::Log::Warn("效果字符串中缺少':'的条目已跳过：\"{}\"（{}）", eng::Log::Excerpt(entry), eng::Log::Excerpt(effectDes));
             continue;
         }
         const std::string_view rest = entry.substr(colon + 1);

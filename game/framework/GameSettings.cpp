@@ -1,18 +1,11 @@
 #include "game/framework/GameSettings.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
+#include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileAccess.h"
 #include "game/framework/PathConstant.h"
 #include "game/framework/SettingConstant.h"
 
-namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
@@ -35,36 +28,39 @@ json MakeDefaults() {
     };
 }
 
-std::optional<json> ReadFile(const std::string& path) {
-    std::ifstream in(path);
-    json read = json::parse(in, nullptr, false);
-    if (read.is_object()) return read;
-    return std::nullopt;
+// True when every object of `defaults` is an object in `values` too, or absent there: only then
+// can the missing keys be added and every setting be looked up.
+bool SameShape(const json& values, const json& defaults) {
+    for (const auto& [key, fallback] : defaults.items()) {
+        if (!fallback.is_object()) continue;
+        const auto found = values.find(key);
+        if (found != values.end() && (!found->is_object() || !SameShape(*found, fallback))) return false;
+    }
+    return true;
 }
 
-// Writes the file readable by its owner only: it holds the services' keys.
+// The settings in the file: an empty object when there is none, nullopt (with the reason) when
+// the file does not read, is not an object or has a section of another kind.
+std::optional<json> ReadFile(const std::string& path, const json& defaults, bool* missing, std::string* why) {
+    const eng::FileAccess::ReadResult file = eng::FileAccess::Read(path);
+    *missing = file.Missing();
+    if (*missing) return json::object();
+    if (!file.bytes) {
+        *why = file.Reason();
+        return std::nullopt;
+    }
+    std::optional<json> read = eng::JsonReader::Parse(*file.bytes, why);
+    if (read && !(read->is_object() && SameShape(*read, defaults))) {
+        *why = read->is_object() ? "a section is not an object" : "not a JSON object";
+        read.reset();
+    }
+    return read;
+}
+
+// Writes the file readable by its owner only, from its first byte: it holds the services' keys.
 void WriteFile(const std::string& path, const json& values) {
-    const std::string temporary = path + ".tmp";
-    // The file is private from its first byte, never readable by others for a moment.
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
-        if (fd >= 0) ::close(fd);
-        eng::Log::Error("无法写入设置文件：{}", temporary);
-        return;
-    }
-    ::close(fd);
-    {
-        std::ofstream out(temporary, std::ios::trunc);
-        out << values.dump(2) << '\n';
-        out.close();
-        if (out.fail()) {
-            eng::Log::Error("无法写入设置文件：{}", temporary);
-            return;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) eng::Log::Error("无法写入设置文件：{}（{}）", path, ec.message());
+    std::string why;
+    if (!eng::FileAccess::Replace(path, values.dump(2) + "\n", 0600, &why)) eng::Log::Error("无法写入设置文件：{}", why);
 }
 
 // True when `values` lacked a key of `defaults`, which is then added.
@@ -93,16 +89,16 @@ json& GameSettings::Values() {
 }
 
 void GameSettings::Load(const std::string& path) {
-    std::error_code ec;
-    const bool exists = fs::exists(path, ec);
-    auto read = exists ? ReadFile(path) : json::object();
+    bool missing = false;
+    std::string why;
+    auto read = ReadFile(path, Defaults(), &missing, &why);
     if (!read) {
-        eng::Log::Error("设置文件无法读取，使用默认设置：{}", path);
+        eng::Log::Error("设置文件无法读取，使用默认设置：{}（{}）", path, why);
         Values() = Defaults();
     } else {
         const bool added = AddMissing(*read, Defaults());
         Values() = std::move(*read);
-        if (!exists || added) WriteFile(path, Values());
+        if (missing || added) WriteFile(path, Values());
     }
     ApplyToConstants();
 }

@@ -6,8 +6,9 @@
 
 // The deployment settings, kept in "settings.json" of the writable folder: the start-up
 // switches and the outside services' account identifiers and scenario ids. The file is
-// written with the defaults on first start, and keys it lacks are added with theirs; a file
-// that does not read is left untouched and the defaults serve. Nothing here is logged.
+// written with the defaults on first start, and keys it lacks are added with theirs. A file
+// that does not read (not JSON, nested too deep, a section that is not an object) is left
+// untouched and the defaults serve, with one line naming it. No setting's value is logged.
 class GameSettings {
 public:
     static constexpr const char* kFileName = "settings.json";

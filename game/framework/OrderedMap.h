@@ -1,11 +1,13 @@
 #pragma once
-#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 // A small dictionary that keeps its keys in the order they were first inserted; walking it
-// meets them in that order. Lookups are linear: it serves the game's fixed tables.
+// meets them in that order. Keys are looked up by hash, so filling it from a text of n
+// entries takes time in proportion to n.
 template <typename K, typename V>
 class OrderedMap {
 public:
@@ -18,18 +20,21 @@ public:
 
     // The value of the key, or nullptr.
     const V* Find(const K& key) const {
-        const auto it = Position(key);
-        return it == entries_.end() ? nullptr : &it->second;
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &entries_[found->second].second;
     }
-    bool Contains(const K& key) const { return Find(key) != nullptr; }
+    bool Contains(const K& key) const { return index_.count(key) > 0; }
 
     // Replaces the value in place when the key is present, else appends the pair.
     void Set(const K& key, V value) {
-        const auto it = Position(key);
-        if (it != entries_.end()) it->second = std::move(value);
-        else entries_.emplace_back(key, std::move(value));
+        const auto [found, added] = index_.try_emplace(key, entries_.size());
+        if (added) entries_.emplace_back(key, std::move(value));
+        else entries_[found->second].second = std::move(value);
     }
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
 
     size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
@@ -37,12 +42,6 @@ public:
     auto end() const { return entries_.end(); }
 
 private:
-    auto Position(const K& key) const { return Position(entries_, key); }
-    auto Position(const K& key) { return Position(entries_, key); }
-    template <typename Entries>
-    static auto Position(Entries& entries, const K& key) {
-        return std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.first == key; });
-    }
-
     std::vector<Entry> entries_;
+    std::unordered_map<K, size_t> index_;  // key -> its place in entries_
 };

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -195,6 +196,21 @@ std::optional<sys_seconds> ParseGeneral(std::string_view text) {
     return AsLocal(*wall);
 }
 
+// The instant as a DateTime, whose finer ticks hold fewer years than whole seconds do; nullopt
+// outside them.
+std::optional<SelfTime::DateTime> ToDateTime(sys_seconds instant) {
+    constexpr seconds kEarliest = duration_cast<seconds>(SelfTime::DateTime::duration::min());
+    constexpr seconds kLatest = duration_cast<seconds>(SelfTime::DateTime::duration::max());
+    const seconds sinceEpoch = instant.time_since_epoch();
+    if (sinceEpoch < kEarliest || sinceEpoch > kLatest) return std::nullopt;
+    return SelfTime::DateTime{duration_cast<SelfTime::DateTime::duration>(sinceEpoch)};
+}
+
+std::optional<SelfTime::DateTime> StampOutOfRange(std::string_view stamp) {
+    eng::Log::Error("时间戳超出可表示的范围：{}", stamp);
+    return std::nullopt;
+}
+
 std::string_view TrimSpaces(std::string_view text) {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front()))) text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.remove_suffix(1);
@@ -225,12 +241,16 @@ int64_t SelfTime::GetTimeStamp() {
     return static_cast<int64_t>(std::nearbyint(static_cast<double>(ms) / 1000.0));
 }
 
-SelfTime::DateTime SelfTime::GetDateTimeByTimeStamp(int64_t seconds) const {
-    return DateTime{std::chrono::seconds{seconds}};
+std::optional<SelfTime::DateTime> SelfTime::GetDateTimeByTimeStamp(int64_t seconds) const {
+    if (auto instant = ToDateTime(sys_seconds{std::chrono::seconds{seconds}})) return instant;
+    return StampOutOfRange(fmt::format("{}", seconds));
 }
 
-SelfTime::DateTime SelfTime::GetDateTimeByTimeStamp(duration<double, std::milli> milliseconds) const {
-    return DateTime{duration_cast<system_clock::duration>(milliseconds)};
+std::optional<SelfTime::DateTime> SelfTime::GetDateTimeByTimeStamp(duration<double, std::milli> milliseconds) const {
+    const double ticks = duration<double, DateTime::period>(milliseconds).count();
+    const double limit = std::ldexp(1.0, std::numeric_limits<DateTime::rep>::digits);  // NaN fails too
+    if (!(std::abs(ticks) < limit)) return StampOutOfRange(fmt::format("{} ms", milliseconds.count()));
+    return DateTime{DateTime::duration{static_cast<DateTime::rep>(ticks)}};  // toward zero
 }
 
 std::optional<SelfTime::DateTime> SelfTime::FormattingGMT(std::string_view header) {
@@ -243,16 +263,18 @@ std::optional<SelfTime::DateTime> SelfTime::FormattingGMT(std::string_view heade
         parse = ParseWithOffset;
     }
     if (ContainsGmt(text)) parse = ParseGmt;
-    if (const auto instant = parse(text)) return DateTime{*instant};
-    eng::Log::Error("无法解析日期：{}", header);
+    const auto instant = parse(text);
+    if (const auto inRange = instant ? ToDateTime(*instant) : std::nullopt) return inRange;
+    eng::Log::Error("{}：{}", instant ? "日期超出可表示的范围" : "无法解析日期", eng::Log::Excerpt(header));
     eng::Log::Error("时间转换错误...");
     return std::nullopt;
 }
 
 int64_t SelfTime::GetTo24TimeStamp(year_month_day day) const {
     const auto endOfDay = AsLocal(WallTime{day, hours{23} + minutes{59} + seconds{59}, std::nullopt});
-    if (!endOfDay) return 0;
-    return duration_cast<seconds>(DateTime{*endOfDay} - system_clock::now()).count();
+    const auto instant = endOfDay ? ToDateTime(*endOfDay) : std::nullopt;
+    if (!instant) return 0;
+    return duration_cast<seconds>(*instant - system_clock::now()).count();
 }
 
 int64_t SelfTime::GetTo24TimeStampByTimeStamp(int64_t stamp) const {

@@ -14,12 +14,15 @@ public:
 
     // Now, in whole seconds since 1970-01-01 00:00:00 UTC (rounded, halves to even).
     static int64_t GetTimeStamp();
-    // The instant `seconds` after 1970-01-01 00:00:00 UTC.
-    DateTime GetDateTimeByTimeStamp(int64_t seconds) const;
-    DateTime GetDateTimeByTimeStamp(std::chrono::duration<double, std::milli> milliseconds) const;
-    // The instant an HTTP date header names; nullopt (and an error line) when it does not parse.
+    // The instant `seconds` after 1970-01-01 00:00:00 UTC; nullopt (and an error line) when it
+    // lies outside what a DateTime holds (about the years 1678 to 2261).
+    std::optional<DateTime> GetDateTimeByTimeStamp(int64_t seconds) const;
+    std::optional<DateTime> GetDateTimeByTimeStamp(std::chrono::duration<double, std::milli> milliseconds) const;
+    // The instant an HTTP date header names; nullopt (and an error line) when it does not parse
+    // or names a date outside what a DateTime holds.
     static std::optional<DateTime> FormattingGMT(std::string_view header);
-    // Whole seconds from now until 23:59:59 (local) of that day, truncated toward zero.
+    // Whole seconds from now until 23:59:59 (local) of that day, truncated toward zero; 0 for a
+    // day outside what a DateTime holds.
     int64_t GetTo24TimeStamp(std::chrono::year_month_day day) const;
     // The same for the UTC calendar day of the stamp; logs the result.
     int64_t GetTo24TimeStampByTimeStamp(int64_t seconds) const;

@@ -193,6 +193,22 @@ TEST_F(DataManagerTest, AnUnreadableSaveIsKeptAsideAndReportedNotTakenForANewGam
     EXPECT_TRUE(keptAside);
 }
 
+TEST_F(DataManagerTest, ASaveThatCannotBeReadStopsTheGameAndIsNeverWrittenOver) {
+    fs::create_directories(SavePath() / "inside");  // a folder where the save should be: it does not read
+    eng::Log::Capture log;
+
+    EXPECT_FALSE(Data().InitialData());
+
+    EXPECT_EQ(Data().SaveLoadReport(), SaveLoadStatus::Unreadable);
+    EXPECT_EQ(Data().saveData(), nullptr);
+    EXPECT_FALSE(Data().SaveData());  // the pause and quit saves write nothing
+    EXPECT_EQ(eng::Application::ExitStatus(), 1);
+    EXPECT_TRUE(log.Contains("为免覆盖存档，游戏已停止"));
+    EXPECT_FALSE(log.Contains("数据初始化完成"));
+    EXPECT_TRUE(fs::is_directory(SavePath() / "inside"));
+    EXPECT_FALSE(fs::exists(SavePath().string() + ".tmp"));
+}
+
 TEST_F(DataManagerTest, InstallingAnotherSaveRebuildsTheModelObjectsOverIt) {
     ASSERT_TRUE(Data().InitialData());
     auto replacement = std::make_unique<ProtoBuf::SaveData>();

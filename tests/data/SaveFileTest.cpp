@@ -10,11 +10,16 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
 #include <sstream>
 #include <thread>
 
@@ -235,8 +240,9 @@ TEST_F(SaveFileTest, EveryPointAWriteCanStopAtLeavesAWholeSave) {
     const Case cases[] = {
         {"while writing the temporary file", oldBytes, std::nullopt, newBytes.substr(0, newBytes.size() / 2), 1},
         {"after the temporary file is whole", oldBytes, std::nullopt, newBytes, 1},
-        {"between the two renames", std::nullopt, oldBytes, newBytes, 1},
-        {"after the second rename", newBytes, oldBytes, std::nullopt, 2},
+        {"after the backup link", oldBytes, oldBytes, newBytes, 1},
+        {"after the rename", newBytes, oldBytes, std::nullopt, 2},
+        {"between the two renames of an older build", std::nullopt, oldBytes, newBytes, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,6 +291,137 @@ TEST_F(SaveFileTest, AProcessKilledWhileSavingLeavesTheOldOrTheNewSave) {
         ASSERT_TRUE(loaded.data);
         const int day = loaded.data->worldmodel().day();
         EXPECT_TRUE(MessageDifferencer::Equals(*loaded.data, day == 1 ? oldSave : newSave));
+    }
+}
+
+// The whole run of a player's saves, killed at 1,000 points spread over the saves: there is a
+// save file after every kill, it is one whole save (never part of one), and it is never older
+// than the last save the writer was told had succeeded.
+TEST_F(SaveFileTest, AThousandKillsWhileSavingNeverLeaveTheGameWithoutItsLatestSave) {
+    using Clock = std::chrono::steady_clock;
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kKills = 100;  // a sanitized process forks slowly; the normal build makes the count
+#else
+    constexpr int kKills = 1000;
+#endif
+    constexpr size_t kPadding = 16 << 10;
+    // A kill stops the process, not the disk: a memory file system, where a sync costs nothing,
+    // shows the same as any other and keeps the run short.
+    std::error_code ec;
+    const testsupport::TempDir folder(fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::temp_directory_path());
+    const SaveFile saves(folder / "SaveData");
+    ASSERT_TRUE(saves.Write(SampleSave(0, kPadding)));
+    int day = 0;
+    // How long a child's save takes, followed as the kills go (the machine's load changes it).
+    Clock::duration span = std::chrono::milliseconds(1);
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> wait(0, 1200);  // thousandths of the span
+    int missing = 0, fromBackup = 0, torn = 0, behind = 0, inFlight = 0;
+    for (int k = 0; k < kKills; ++k) {
+        int acks[2];
+        ASSERT_EQ(pipe(acks), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // Says where it starts, then saves the following days one after another, telling the
+            // parent of each save done.
+            close(acks[0]);
+            for (int done = day;; ++done) {
+                if (write(acks[1], &done, sizeof done) != sizeof done) _exit(1);
+                if (!saves.Write(SampleSave(done + 1, kPadding))) _exit(1);
+            }
+        }
+        close(acks[1]);
+        int acknowledged = day, told = 0;
+        ASSERT_EQ(read(acks[0], &told, sizeof told), static_cast<ssize_t>(sizeof told));
+        if (k % 2 == 1) {  // every other kill waits for one save to be done first, timing it
+            const auto since = Clock::now();
+            if (read(acks[0], &told, sizeof told) == sizeof told) {
+                acknowledged = told;
+                span = (span * 7 + (Clock::now() - since)) / 8;
+            }
+        }
+        std::this_thread::sleep_for(span * wait(random) / 1000);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        while (read(acks[0], &told, sizeof told) == sizeof told) acknowledged = told;
+        close(acks[0]);
+
+        missing += !fs::exists(saves.Path());
+        eng::Log::Capture quiet;
+        SaveLoadResult loaded = saves.Load();
+        ASSERT_TRUE(loaded.data) << "kill " << k;
+        fromBackup += loaded.status != SaveLoadStatus::Loaded;
+        const int found = loaded.data->worldmodel().day();
+        torn += !MessageDifferencer::Equals(*loaded.data, SampleSave(found, kPadding));
+        behind += found < acknowledged;
+        inFlight += found == acknowledged + 1;  // written, but killed before it could tell
+        day = found;
+    }
+    std::printf("%d kills over %d saves: save file missing %d, loaded from the backup %d, torn %d, older than told %d, "
+                "newer than told %d\n", kKills, day, missing, fromBackup, torn, behind, inFlight);
+    EXPECT_EQ(missing, 0);
+    EXPECT_EQ(fromBackup, 0);
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(behind, 0);
+    EXPECT_GT(inFlight, 0) << "some kills should fall inside a save";
+}
+
+// Runs `check` where the save files cannot be read by their reader: as root, in a child that
+// gives up the rights to read others' files. False when this machine cannot do that.
+std::optional<bool> WithoutReadRights(const fs::path& file, const std::function<bool()>& check) {
+    fs::permissions(file, fs::perms::none);
+    if (geteuid() != 0) return check();
+    const pid_t child = fork();
+    if (child == 0) {
+        setfsuid(65534);
+        if (std::ifstream(file)) _exit(77);  // the rights did not go
+        _exit(check() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) return std::nullopt;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SaveFileTest, AFileThatCannotBeReadIsLeftAsItIsAndNothingIsLoaded) {
+    const std::string save = Bytes(SampleSave(7));
+    struct Case {
+        const char* name;
+        bool backupOnly;  // the save file is damaged and its backup is the one out of reach
+        bool folderInstead;
+    };
+    const Case cases[] = {
+        {"a folder in place of the save", false, true},
+        {"a folder in place of the backup", true, true},
+        {"a save the player may not read", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir folder;
+        const SaveFile saves(folder / "SaveData");
+        const fs::path unreadable = c.backupOnly ? saves.BackupPath() : saves.Path();
+        WriteBytes(c.backupOnly ? saves.Path() : saves.BackupPath(), c.backupOnly ? "damaged" : save);
+        if (c.folderInstead) fs::create_directories(unreadable / "inside");
+        else WriteBytes(unreadable, save);
+
+        const auto check = [&] {
+            eng::Log::Capture log;
+            SaveLoadResult loaded = saves.Load();
+            return loaded.status == SaveLoadStatus::Unreadable && !loaded.data &&
+                   loaded.problem.find(unreadable.string()) != std::string::npos && log.Contains("存档无法读取");
+        };
+        const std::optional<bool> refused = c.folderInstead ? check() : WithoutReadRights(unreadable, check);
+        if (!refused) continue;  // no way here to take the rights away
+        EXPECT_TRUE(*refused);
+        // Nothing moved, nothing new: the unreadable file waits where it was.
+        EXPECT_EQ(CorruptFiles(folder.Path()).size(), c.backupOnly ? 1u : 0u);
+        if (c.folderInstead) {
+            EXPECT_TRUE(fs::exists(unreadable / "inside"));
+        } else {
+            EXPECT_EQ(ReadBytes(unreadable), save);
+        }
+        EXPECT_FALSE(fs::exists(saves.TemporaryPath()));
     }
 }
 

@@ -37,11 +37,14 @@ TEST(TableReaderTest, ValuesAreTextsAndOtherValuesAreReadWithOneLogLine) {
 }
 
 TEST(TableReaderTest, TextThatIsNoArrayOfRowsGivesNoTable) {
-    for (const char* text : {"", "{}", "[{\"id\":\"1\"", "\"rows\""}) {
-        SCOPED_TRACE(text);
+    const std::string deep = R"([{"id":"1","value":)" + std::string(100000, '[') + std::string(100000, ']') + "}]";
+    for (const std::string& text : {std::string(), std::string("{}"), std::string("[{\"id\":\"1\""), std::string("\"rows\""), deep}) {
+        SCOPED_TRACE(text.substr(0, 30));
         eng::Log::Capture log;
         EXPECT_FALSE(TableReader::ReadRows<ThiefProbaSetting>(text));
         EXPECT_TRUE(log.Contains("ThiefProbaSetting"));
+        EXPECT_EQ(std::count(log.Text().begin(), log.Text().end(), '\n'), 1) << log.Text();
+        EXPECT_LT(log.Text().size(), 400u);
     }
     eng::Log::Capture log;
     const auto rows = TableReader::ReadRows<ThiefProbaSetting>(R"([{"id":"1"}, 7, {"id":"2"}])");

@@ -174,19 +174,47 @@ TEST_F(BundleFolder, AMissingOrDamagedManifestIsReportedOnceAndBundlesStillOpen)
         {"name leaving the folder", R"({"bundles": {"../music.ab": []}})"},
         {"unlisted dependency", R"({"bundles": {"music.ab": ["sfx.ab"]}})"},
         {"dependencies not a list", R"({"bundles": {"music.ab": "sfx.ab"}})"},
+        // Long or deep values are cut short in the error line, never dumped whole.
+        {"long unlisted dependency", R"({"bundles": {"music.ab": [")" + std::string(50000, 's') + R"("]}})"},
+        {"long bad name", R"({"bundles": {")" + std::string(50000, 'm') + R"(": []}})"},
+        {"deep dependency", R"({"bundles": {"music.ab": [)" + std::string(100000, '[') + std::string(100001, ']') + "}}"},
     };
     for (const Case& c : bad) {
         log.Clear();
         EXPECT_FALSE(eng::BundleManifest::Parse(c.json, "AB/AB")) << c.what;
         EXPECT_EQ(log.Count("AB/AB"), 1) << c.what;
+        EXPECT_LT(log.Text().size(), 400u) << c.what;
     }
 
-    // A cycle does not hang, and a bundle is never its own dependency.
+    // A cycle ends with one line, and a bundle is never its own dependency.
     eng::BundleManifest cycle;
     cycle.Add("a.ab", {"b.ab"});
     cycle.Add("b.ab", {"c.ab", "a.ab"});
     cycle.Add("c.ab", {"a.ab"});
+    log.Clear();
     EXPECT_EQ(cycle.AllDependencies("a.ab"), (std::vector<std::string>{"c.ab", "b.ab"}));
+    EXPECT_EQ(log.Count("cycle"), 1) << log.Text();
+    log.Clear();
+    EXPECT_EQ(cycle.AllDependencies("c.ab"), (std::vector<std::string>{"b.ab", "a.ab"}));
+    EXPECT_EQ(log.Count("cycle"), 1) << log.Text();
+
+    // A diamond is no cycle; a chain of any length is walked without recursing, deepest first.
+    eng::BundleManifest diamond;
+    diamond.Add("top.ab", {"left.ab", "right.ab"});
+    diamond.Add("left.ab", {"base.ab"});
+    diamond.Add("right.ab", {"base.ab"});
+    diamond.Add("base.ab", {});
+    log.Clear();
+    EXPECT_EQ(diamond.AllDependencies("top.ab"), (std::vector<std::string>{"base.ab", "left.ab", "right.ab"}));
+    EXPECT_FALSE(log.Contains("cycle"));
+    constexpr int kChain = 200000;
+    eng::BundleManifest chain;
+    for (int i = 0; i < kChain; ++i) chain.Add("b" + std::to_string(i) + ".ab", {"b" + std::to_string(i + 1) + ".ab"});
+    chain.Add("b" + std::to_string(kChain) + ".ab", {});
+    const std::vector<std::string> walked = chain.AllDependencies("b0.ab");
+    ASSERT_EQ(walked.size(), size_t{kChain});
+    EXPECT_EQ(walked.front(), "b" + std::to_string(kChain) + ".ab");
+    EXPECT_EQ(walked.back(), "b1.ab");
 }
 
 TEST_F(BundleFolder, ACorruptZipIsReportedByNameNeverACrash) {

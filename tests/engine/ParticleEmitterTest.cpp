@@ -114,6 +114,7 @@ TEST(ParticlePreset, MalformedPresetsGiveOneErrorAndAnInertEmitter) {
     const char* cases[] = {
         "{", "3", R"({"rate": "fast"})", R"({"rate": -1})", R"({"lifetime": 0})", R"({"lifetime": [3, 1]})",
         R"({"gravity": [0]})", R"({"size": []})", R"({"color": ["white"]})", R"({"color": []})", R"({"sprite": 5})",
+        R"({"burst": 1e30})", R"({"maxCount": 3e9})",  // counts beyond a whole number's range
     };
     for (const char* text : cases) {
         SCOPED_TRACE(text);

@@ -109,7 +109,7 @@ TEST_F(Templates, BuildsTheTreeWithItsRectsComponentsAndSettings) {
 TEST_F(Templates, AFaultyTemplateGivesOneClearErrorAndLeavesNothing) {
     struct Case {
         const char* what;
-        const char* patch;  // a JSON pointer into kDialog and the value put there
+        std::string patch;  // a JSON pointer into kDialog and the value put there
         json value;
         const char* expected;
     };
@@ -121,6 +121,9 @@ TEST_F(Templates, AFaultyTemplateGivesOneClearErrorAndLeavesNothing) {
          "SampleView/bg/btn_close: Image \"sprite\": the picture pic/ui/commonui:btn_nothing is not there"},
         {"sprite leaving its bundle", "/children/0/components/0/sprite", "pic/ui/commonui:../secret", "bundle:asset"},
         {"bad value", "/children/0/children/0/components/0/fontSize", "big", "Text \"fontSize\": expected a whole number, not \"big\""},
+        {"long bad value, quoted short", "/children/0/children/0/components/0/fontSize", std::string(100000, '9') + "x",
+         "expected a whole number, not \"999"},
+        {"long unknown field, quoted short", "/children/0/" + std::string(100000, 'f'), 1, "unknown field \"fff"},
         {"unknown choice", "/children/0/components/0/imageType", "Tiled", "expected one of Simple, Sliced, Filled"},
         {"unknown node field", "/children/0/colour", "red", "SampleView/bg: unknown field \"colour\""},
         {"unknown rect field", "/children/0/rect/size", json::array({1, 2}), "unknown rect field \"size\""},
@@ -141,6 +144,7 @@ TEST_F(Templates, AFaultyTemplateGivesOneClearErrorAndLeavesNothing) {
         EXPECT_EQ(log.Count("the template prefabs/singleview:SampleView does not build"), 1) << c.what << ": " << log.Text();
         EXPECT_TRUE(log.Contains(c.expected)) << c.what << ": " << log.Text();
         EXPECT_EQ(std::count(log.Text().begin(), log.Text().end(), '\n'), 1) << c.what << ": " << log.Text();
+        EXPECT_LT(log.Text().size(), 500u) << c.what;
     }
     eng::Log::Capture log;
     EXPECT_EQ(Build(json::array()), nullptr);

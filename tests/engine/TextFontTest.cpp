@@ -1,4 +1,5 @@
 #include "engine/render/FontLibrary.h"
+#include "engine/core/Engine.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,21 @@ TEST(FontLibrary, MissingFontFailsCleanlyNamingEveryPathTried) {
         EXPECT_EQ(fonts.MeasureWidth("热汤", 32), 0);
         EXPECT_FALSE(fonts.HasGlyph(U'热'));
     }
+}
+
+TEST(FontLibrary, AFontAskedForIsCheckedAtStartInAHeadlessRunToo) {
+    testsupport::TempDir dir;
+    for (const std::string& path : {(dir / "none.ttf").string(), dir.Path().string()}) {
+        SCOPED_TRACE(path);
+        eng::EngineOptions options;
+        options.fontPath = path;
+        std::string error;
+        EXPECT_FALSE(eng::Engine::Create(options, &error));
+        EXPECT_NE(error.find(path), std::string::npos) << error;
+    }
+    eng::EngineOptions defaults;  // the system font opens on first use
+    std::string error;
+    EXPECT_TRUE(eng::Engine::Create(defaults, &error)) << error;
 }
 
 TEST(FontLibrary, FailedReopenForgetsTheOldFont) {

@@ -44,6 +44,41 @@ TEST(EventDataTest, EffectStringTable) {
     }
 }
 
+// A key that counts how often keys are compared, so the cost of filling a map shows.
+struct CountedKey {
+    int id;
+    static inline int comparisons = 0;
+    bool operator==(const CountedKey& other) const {
+        ++comparisons;
+        return id == other.id;
+    }
+};
+
+template <>
+struct std::hash<CountedKey> {
+    size_t operator()(const CountedKey& key) const { return std::hash<int>()(key.id); }
+};
+
+TEST(EventDataTest, FillingTheEffectMapTakesTimeInProportionToItsEntries) {
+    OrderedMap<CountedKey, int> map;
+    constexpr int kKeys = 20000;
+    CountedKey::comparisons = 0;
+    for (int round = 0; round < 2; ++round)
+        for (int id = 0; id < kKeys; ++id) map.Set({id}, round);
+    EXPECT_EQ(map.size(), size_t{kKeys});
+    EXPECT_EQ(*map.Find({kKeys - 1}), 1);
+    EXPECT_EQ(map.begin()->first.id, 0);  // still in the order of first insertion
+    EXPECT_LT(CountedKey::comparisons, 4 * kKeys);  // a few per lookup, not one per key held
+}
+
+TEST(EventDataTest, AnEntryWithoutAColonIsLoggedShortWhateverTheLengthOfTheText) {
+    const std::string effectDes = std::string(100000, 'x') + "|a:1";
+    eng::Log::Capture log;
+    EXPECT_EQ(Parsed(effectDes), (Pairs{{"a", "1"}}));
+    EXPECT_EQ(log.Count("缺少':'"), 1);
+    EXPECT_LT(log.Text().size(), 400u);
+}
+
 TEST(EventDataTest, AnAbsentTitleIsTheDefault) {
     EXPECT_EQ(EventData::Make("x", std::nullopt).title, "事件");
     EXPECT_EQ(EventData::Make("x", "抢劫").title, "抢劫");

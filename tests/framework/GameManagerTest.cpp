@@ -16,8 +16,10 @@
 #include "game/data/DataManager.h"
 #include "game/framework/ConfirmPanel.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/GameSettings.h"
 #include "game/framework/PathConstant.h"
 #include "game/framework/SettingConstant.h"
+#include "support/FullFolder.h"
 #include "support/HeadlessEngine.h"
 #include "support/TestPaths.h"
 
@@ -130,6 +132,41 @@ TEST_F(GameManagerTest, UnreadableSettingsFileIsKept) {
     EXPECT_TRUE(log.Contains("设置文件无法读取"));
     std::ifstream in(persistent / "settings.json");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{not json");
+}
+
+// Whatever the file holds, the start goes on with the defaults, says so in one line naming the
+// file, and keeps the file as it is for the player to mend.
+TEST_F(GameManagerTest, ASettingsFileOfTheWrongShapeIsKeptAndTheDefaultsServe) {
+    const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+    const std::string texts[] = {
+        R"({"startup": 5})", R"({"startup": []})", R"({"adScenarios": 7})", R"({"cloud": null})", "[1, 2]", "7",
+        R"({"startup": {"isOpenAD": false}, "extra": )" + deep + "}",
+    };
+    const fs::path file = persistent / "settings.json";
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        Write(file, text);
+        eng::Log::Capture log;
+        GameSettings::Load(file.string());
+        EXPECT_TRUE(GameSettings::GetBool("/startup/isOpenAD"));
+        EXPECT_EQ(log.Count("设置文件无法读取，使用默认设置：" + file.string()), 1) << log.Text();
+        EXPECT_EQ(std::count(log.Text().begin(), log.Text().end(), '\n'), 1) << log.Text();
+        std::ifstream in(file);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), text);
+        EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+    }
+}
+
+TEST(GameSettingsWrite, AWriteThatFailsLeavesNoTemporaryFile) {
+    testsupport::TempDir dir;
+    const auto clean = testsupport::InFullFolder(dir.Path(), [](const fs::path& full) {
+        eng::Log::Capture log;
+        GameSettings::Load((full / "settings.json").string());  // a first start: the defaults are written
+        return log.Contains("无法写入设置文件") && !fs::exists(full / "settings.json.tmp") &&
+               !fs::exists(full / "settings.json") && GameSettings::GetBool("/startup/isOpenAD");
+    });
+    if (!clean) GTEST_SKIP() << "no user namespaces here to make a full disk in";
+    EXPECT_TRUE(*clean);
 }
 
 TEST_F(GameManagerTest, PauseAndQuitSaveTheInstalledGame) {

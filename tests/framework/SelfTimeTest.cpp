@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -82,9 +84,49 @@ TEST(SelfTime, HttpDateForms) {
 TEST(SelfTime, LocalDateUsesTheDeviceZone) {
     ZoneGuard zone("CST-8");
     const auto instant = SelfTime::instance().GetDateTimeByTimeStamp(int64_t{1700000000});  // 2023-11-14 22:13:20 UTC
-    EXPECT_EQ(SelfTime::LocalDate(instant), year{2023} / November / day{15});
-    EXPECT_EQ(Stamp(SelfTime::instance().GetDateTimeByTimeStamp(duration<double, std::milli>(1700000000500.0))),
+    ASSERT_TRUE(instant);
+    EXPECT_EQ(SelfTime::LocalDate(*instant), year{2023} / November / day{15});
+    EXPECT_EQ(Stamp(SelfTime::instance().GetDateTimeByTimeStamp(duration<double, std::milli>(1700000000500.0)).value()),
               1700000000);
+}
+
+// A date-time counts nanoseconds in 64 bits: 1677-09-21 00:12:44 to 2262-04-11 23:47:16 UTC.
+TEST(SelfTime, DatesBeyondWhatADateTimeHoldsAreRefused) {
+    ZoneGuard zone("UTC0");
+    struct Header {
+        const char* text;
+        bool holds;
+    };
+    const Header headers[] = {
+        {"Fri, 11 Apr 2262 23:47:16 GMT", true},
+        {"Fri, 11 Apr 2262 23:47:17 GMT", false},
+        {"Tue, 29 Feb 2400 23:59:59 GMT", false},
+        {"Fri, 31 Dec 9999 23:59:59 +0000", false},
+        {"Wed, 22 Sep 1677 00:00:00 GMT", true},
+        {"Mon, 20 Sep 1677 00:00:00 GMT", false},
+        {"0001-01-01 00:00:00", false},
+    };
+    for (const Header& h : headers) {
+        SCOPED_TRACE(h.text);
+        eng::Log::Capture log;
+        EXPECT_EQ(SelfTime::FormattingGMT(h.text).has_value(), h.holds);
+        EXPECT_EQ(log.Contains("超出可表示的范围"), !h.holds);
+    }
+
+    const SelfTime& time = SelfTime::instance();
+    for (const int64_t stamp : {int64_t{9223372037}, int64_t{-9223372037}, INT64_MAX, INT64_MIN}) {
+        SCOPED_TRACE(stamp);
+        eng::Log::Capture log;
+        EXPECT_FALSE(time.GetDateTimeByTimeStamp(stamp));
+        EXPECT_TRUE(log.Contains("时间戳超出可表示的范围"));
+    }
+    EXPECT_EQ(Stamp(time.GetDateTimeByTimeStamp(int64_t{9223372036}).value()), 9223372036);
+    EXPECT_EQ(Stamp(time.GetDateTimeByTimeStamp(int64_t{-9223372036}).value()), -9223372036);
+    for (const double ms : {9.3e15, -9.3e15, 1e300, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        SCOPED_TRACE(ms);
+        EXPECT_FALSE(time.GetDateTimeByTimeStamp(duration<double, std::milli>(ms)));
+    }
+    EXPECT_EQ(time.GetTo24TimeStamp(year{9999} / January / day{1}), 0);
 }
 
 TEST(SelfTime, TimeStampIsNow) {

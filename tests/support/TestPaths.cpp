@@ -5,9 +5,11 @@
 
 namespace testsupport {
 
-TempDir::TempDir() {
+TempDir::TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+
+TempDir::TempDir(const std::filesystem::path& parent) {
     std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("frostyard-test-" + std::to_string(rd()) + std::to_string(rd()));
+    path_ = parent / ("frostyard-test-" + std::to_string(rd()) + std::to_string(rd()));
     std::filesystem::create_directories(path_);
 }
 

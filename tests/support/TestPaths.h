@@ -8,6 +8,8 @@ namespace testsupport {
 class TempDir {
 public:
     TempDir();
+    // The same under another folder (a memory file system, say).
+    explicit TempDir(const std::filesystem::path& parent);
     ~TempDir();
     TempDir(const TempDir&) = delete;
     TempDir& operator=(const TempDir&) = delete;

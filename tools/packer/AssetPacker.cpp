@@ -112,8 +112,11 @@ void AssetPacker::CheckReference(const std::string& owner, const std::string& en
 }
 
 void AssetPacker::ScanReferences() {
-    for (const auto& [bundle, writer] : bundles_) {
-        for (const auto& [entry, bytes] : writer.Entries()) {
+    for (const auto& [name, writer] : bundles_) {
+        for (const auto& [entryName, bytes] : writer.Entries()) {
+            // Plain names for the walk below to capture: clang 14 captures no structured binding.
+            const std::string& bundle = name;
+            const std::string& entry = entryName;
             if (!entry.ends_with(".json") || entry.ends_with(eng::kSpriteSideExtension)) continue;
             const auto doc = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
             if (doc.is_discarded()) {
