@@ -952,9 +952,11 @@ const std::map<long, long> kTalkGroupSizes = {{1, 3},  {2, 2},  {3, 2},  {4, 2},
 
 void CheckMarketTalk(const Content& content, Report& report) {
     const std::string table = "MarketPlotSetting";
-    for (const auto& [group, size] : kTalkGroupSizes)
-        if (RowsWhere(content, table, [&](const Row& r) { return F(r, "talkGroup") == std::to_string(group); }).size() < 3)
-            report.Add(table, "-", "talk group " + std::to_string(group) + " has three conversations");
+    for (const auto& entry : kTalkGroupSizes) {
+        const std::string group = std::to_string(entry.first);
+        if (RowsWhere(content, table, [&](const Row& r) { return F(r, "talkGroup") == group; }).size() < 3)
+            report.Add(table, "-", "talk group " + group + " has three conversations");
+    }
     for (const Row& row : content.Rows(table)) {
         const auto found = kTalkGroupSizes.find(Int(F(row, "talkGroup")).value_or(0));
         if (found == kTalkGroupSizes.end()) {
