@@ -7,7 +7,9 @@
 #include "game/framework/PathConstant.h"
 #include "game/data/GameRandom.h"
 #include "game/data/TableReader.h"
+#include "game/data/SaveDataSource.h"
 #include "game/data/WeightedPick.h"
+#include "game/framework/GameDataSource.h"
 #include "game/framework/SettingConstant.h"
 #include "game/model/GrammarText.h"
 #include "game/model/DymanicProxy.h"
@@ -127,6 +129,7 @@ void DataManager::SetSaveData(std::unique_ptr<ProtoBuf::SaveData> message) {
     WorldProxy = std::make_unique<::WorldProxy>(*saveData_);
     RoleProxy = std::make_unique<::RoleProxy>(*saveData_);
     PlayerProxy = std::make_unique<::PlayerProxy>(*saveData_);
+    GameDataSource::Install(std::make_unique<SaveDataSource>());
 }
 
 SaveLoadStatus DataManager::LoadSaveData() {
