@@ -7,7 +7,11 @@
 #include "game/framework/PathConstant.h"
 #include "game/data/GameRandom.h"
 #include "game/data/TableReader.h"
+#include "game/data/SaveDataSource.h"
 #include "game/data/WeightedPick.h"
+#include "game/framework/GameDataSource.h"
+#include "game/framework/SettingConstant.h"
+#include "game/model/GrammarText.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
@@ -16,6 +20,7 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <limits>
 
 namespace fs = std::filesystem;
 
@@ -124,6 +129,7 @@ void DataManager::SetSaveData(std::unique_ptr<ProtoBuf::SaveData> message) {
     WorldProxy = std::make_unique<::WorldProxy>(*saveData_);
     RoleProxy = std::make_unique<::RoleProxy>(*saveData_);
     PlayerProxy = std::make_unique<::PlayerProxy>(*saveData_);
+    GameDataSource::Install(std::make_unique<SaveDataSource>());
 }
 
 SaveLoadStatus DataManager::LoadSaveData() {
@@ -179,14 +185,6 @@ void DataManager::WritePendingSave() {
     if (savePending_) FlushSaveData();
 }
 
-void DataManager::CheckSaves() {
-    saveData_->mutable_playermodel();
-    saveData_->mutable_worldmodel();
-    saveData_->mutable_rolemodel();
-}
-
-void DataManager::UpdateSaves() { SaveData(); }
-
 ProtoBuf::PlayerModel* DataManager::GetPlayerModel() {
     ProtoBuf::SaveData* save = Instance().saveData();
     return save && save->has_playermodel() ? save->mutable_playermodel() : nullptr;
@@ -203,6 +201,253 @@ ProtoBuf::WorldModel* DataManager::GetWorldModel() {
 }
 
 fs::path DataManager::SavePath() { return PathConstant::GetProtobufSaveDataPath<ProtoBuf::SaveData>(); }
+
+bool DataManager::HasSave(std::string_view operation) const {
+    if (saveData_) return true;
+    eng::Log::Error("没有存档，无法{}", operation);
+    return false;
+}
+
+// ---- New saves, migration of older saves, and the records of a run
+
+namespace {
+
+// The starting job is owned at four levels in a new save.
+constexpr int32_t StartingJob = 1001;
+constexpr int32_t StartingJobUnlockCount = 4;
+// The hard mode's flag: 0 in saves older than it, 1 locked, 2 unlocked.
+constexpr int32_t HardModeFlagMissing = 0;
+constexpr int32_t HardModeLocked = 1;
+constexpr int32_t HardModeUnlocked = 2;
+// The ending achievements whose presence unlocks the hard mode of a save older than its flag.
+constexpr int32_t FirstEndingAchievement = 1043;
+constexpr int32_t LastEndingAchievement = 1048;
+// The daily pass's influence: every run's start applies it, every new world reverses it.
+constexpr const char* DailyPassInfluence = "1:101:1:0.7";
+// A reward-ladder gift's status while its grade is not reached, and the item id that stands for fate.
+constexpr int32_t GiftNotReached = -1;
+constexpr int32_t FateGift = -1;
+
+// Whether a progress list holds a record of that setting id (its settingid() or, for jobs, jobid()).
+template <class List, class Id>
+bool HasRecord(const List& list, int32_t id, Id idOf) {
+    return std::any_of(list.begin(), list.end(), [&](const auto& record) { return idOf(record) == id; });
+}
+constexpr auto SettingIdOf = [](const auto& record) { return record.settingid(); };
+constexpr auto JobIdOf = [](const ProtoBuf::JobData& record) { return record.jobid(); };
+
+// A fresh achievement record: in progress, nothing counted, at its first tier.
+void AddAchieveRecord(ProtoBuf::PlayerModel& player, int32_t id) { player.add_achievelist()->set_settingid(id); }
+
+// A job record; only a row whose isUnlock is "1" starts unlocked.
+void AddJobRecord(ProtoBuf::PlayerModel& player, int32_t id, const JobSetting& row, int32_t unlockCount) {
+    ProtoBuf::JobData& record = *player.mutable_fatedata()->add_joblist();
+    record.set_jobid(id);
+    record.set_unlockcount(unlockCount);
+    record.set_islock(!CommonUtil::ToBool(row.isUnlock));
+}
+
+// The card a reward-ladder gift names by its token: "B" 114, "R" and "SR" one of their cards
+// drawn uniformly, "SSR" 101, "Fate" the fate mark -1; any other token 0.
+int32_t LadderGiftItem(std::string_view token) {
+    const auto drawn = [](const std::vector<int32_t>& cards) {
+        return cards[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(cards.size())))];
+    };
+    if (token == "B") return 114;
+    if (token == "R") return drawn(SettingConstant::RList);
+    if (token == "SR") return drawn(SettingConstant::SRList);
+    if (token == "SSR") return 101;
+    if (token == "Fate") return FateGift;
+    return 0;
+}
+
+// The rung of one grade of the graded ladder, "needed:normal gift|video gift", each gift a token,
+// '&' and a count; none for the "-1" that ends the ladder, and none (logged) for a value without
+// its ':' or its '|'. The normal gift is drawn before the video gift.
+std::optional<ProtoBuf::MouseRewardInfoData> LadderRung(int32_t grade, std::string_view value) {
+    if (value == "-1") return std::nullopt;
+    const std::vector<std::string_view> parts = GrammarText::Split(value, ':');
+    const std::vector<std::string_view> gifts =
+        parts.size() < 2 ? std::vector<std::string_view>{} : GrammarText::Split(parts[1], '|');
+    if (gifts.size() < 2) {
+        eng::Log::Error("小老鼠奖励等级{}的配置无法读取：{}", grade, value);
+        return std::nullopt;
+    }
+    const auto token = [](std::string_view gift) { return gift.substr(0, gift.find('&')); };
+    ProtoBuf::MouseRewardInfoData rung;
+    rung.set_gradeid(grade);
+    rung.set_normalgiftstatus(GiftNotReached);
+    rung.set_adgiftstatus(GiftNotReached);
+    rung.set_normalitem(LadderGiftItem(token(gifts[0])));
+    rung.set_aditem(LadderGiftItem(token(gifts[1])));
+    return rung;
+}
+
+}  // namespace
+
+void DataManager::CheckSaves() {
+    if (!saveData_) {
+        eng::Log::Error("数据依旧为空");
+        SetSaveData(std::make_unique<ProtoBuf::SaveData>());
+    }
+    CheckPlayerModel();
+    CheckWorldModel();
+    CheckRoleModel();
+}
+
+void DataManager::CheckPlayerModel() {
+    // Fields not set here keep the codec's defaults: no fate, no talents, no upgrades, no daily
+    // pass, no account, no other games to advertise.
+    if (!saveData_->has_playermodel()) {
+        ProtoBuf::PlayerModel& player = *saveData_->mutable_playermodel();
+        player.set_isnew(true);
+        player.mutable_fatedata();
+        ProtoBuf::SettingData& setting = *player.mutable_gamesetting();
+        setting.set_isopenbgm(true);
+        setting.set_isopense(true);
+        setting.set_isshowupitemtreeolddes(true);
+        player.set_isoldversion(2);
+        player.set_isoveresaygame(HardModeLocked);
+        player.set_saveversion(std::string(ApplicationVersion()));
+        player.set_lastselectmodel(SettingConstant::DefaultSelectModel);
+        for (const AchieveSetting& row : achieveList) AddAchieveRecord(player, CommonUtil::ToInt32(row.id));
+        for (const JobSetting& row : jobList) {
+            const int32_t id = CommonUtil::ToInt32(row.id);
+            AddJobRecord(player, id, row, id == StartingJob ? StartingJobUnlockCount : 1);
+        }
+    }
+    AddMissingGuideRecords();
+    AddMissingDialogueRecords();
+}
+
+void DataManager::CheckWorldModel() {
+    if (!saveData_->has_worldmodel()) CreatNewWorldData();
+}
+
+void DataManager::CheckRoleModel() {
+    if (saveData_->has_rolemodel()) return;
+    eng::Log::Info("新存档");
+    CreatNewRoleData();
+}
+
+void DataManager::UpdateSaves() {
+    UpdateWorldModel();
+    UpdatePlayerModel();
+    SaveData();
+}
+
+void DataManager::UpdateWorldModel() {
+    ProtoBuf::WorldModel& world = *saveData_->mutable_worldmodel();
+    if (world.isnewweathertype()) return;
+    eng::Log::Info("旧版本且有存档");
+    // The rule engine holds the configured values here: a run's influences come after the migration.
+    world.set_curworldtemperature(CommonUtil::ToInt32(WorldHiddenValueOrZero(WorldHiddenValue::InitialWorldTempValue)));
+    LowerWorldTemperature(world.day());
+    world.set_isnewweathertype(true);
+}
+
+void DataManager::LowerWorldTemperature(int32_t days) {
+    ProtoBuf::WorldModel& world = *saveData_->mutable_worldmodel();
+    const int64_t dailyFall = CommonUtil::ToInt32(WorldHiddenValueOrZero(WorldHiddenValue::WorldTempDvalue));
+    const int64_t lowered = world.curworldtemperature() - static_cast<int64_t>(days) * dailyFall;
+    world.set_curworldtemperature(static_cast<int32_t>(
+        std::clamp<int64_t>(lowered, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
+}
+
+void DataManager::UpdatePlayerModel() {
+    ProtoBuf::PlayerModel& player = *saveData_->mutable_playermodel();
+    AddMissingGuideRecords();
+    AddMissingDialogueRecords();
+
+    // The new rows are all found before any record is added (two new rows with one id give two records).
+    std::vector<std::pair<int32_t, const AchieveSetting*>> newAchievements;
+    for (const AchieveSetting& row : achieveList)
+        if (const int32_t id = CommonUtil::ToInt32(row.id); !HasRecord(player.achievelist(), id, SettingIdOf))
+            newAchievements.emplace_back(id, &row);
+    for (const auto& [id, row] : newAchievements) {
+        eng::Log::Info("存在新成就{}", row->title.value_or(""));
+        AddAchieveRecord(player, id);
+    }
+
+    std::vector<std::pair<int32_t, const JobSetting*>> newJobs;
+    for (const JobSetting& row : jobList)
+        if (const int32_t id = CommonUtil::ToInt32(row.id); !HasRecord(player.fatedata().joblist(), id, JobIdOf))
+            newJobs.emplace_back(id, &row);
+    for (const auto& [id, row] : newJobs) {
+        eng::Log::Info("存在新职业{}", row->jobName.value_or(""));
+        AddJobRecord(player, id, *row, 1);  // the starting job too: a later job starts at one level
+    }
+
+    if (player.isoveresaygame() != HardModeFlagMissing) return;
+    player.set_isoveresaygame(HardModeLocked);
+    const auto& achievements = player.achievelist();
+    const bool endingKnown = std::any_of(achievements.begin(), achievements.end(), [](const ProtoBuf::AchieveData& record) {
+        return record.settingid() >= FirstEndingAchievement && record.settingid() <= LastEndingAchievement;
+    });
+    if (endingKnown) player.set_isoveresaygame(HardModeUnlocked);
+}
+
+void DataManager::AddMissingGuideRecords() {
+    ProtoBuf::PlayerModel& player = *saveData_->mutable_playermodel();
+    for (const GuideSetting& row : guideList) {
+        const int32_t id = CommonUtil::ToInt32(row.id);
+        if (!HasRecord(player.guidedatalist(), id, SettingIdOf)) player.add_guidedatalist()->set_settingid(id);
+    }
+}
+
+void DataManager::AddMissingDialogueRecords() {
+    ProtoBuf::PlayerModel& player = *saveData_->mutable_playermodel();
+    for (const DialogueSetting& row : dialogueList) {
+        const int32_t id = CommonUtil::ToInt32(row.id);
+        if (!HasRecord(player.dialogguidedatalist(), id, SettingIdOf)) player.add_dialogguidedatalist()->set_settingid(id);
+    }
+}
+
+void DataManager::CreatNewWorldData() {
+    if (!HasSave("创建世界数据")) return;
+    // Fields not set here keep the codec's defaults: day, weekday, weather and temperature 0,
+    // no characters, passers, plots, upgrades or orders, not at the market, no riot.
+    ProtoBuf::WorldModel& world = *saveData_->mutable_worldmodel();
+    world.Clear();
+    world.set_isnewweathertype(true);
+    world.mutable_thisweeknews();
+    world.set_gangsneedfatecount(5);
+    world.set_thiefneedfatecount(1);
+    world.set_switchneedfatecount(1);
+    world.set_talentneedfatecount(1);
+    if (saveData_->playermodel().isbuyhappycard()) {
+        eng::Log::Error("删除畅玩卡");
+        DymanicProxy->ReduceInfluence(DailyPassInfluence, false);
+    }
+}
+
+void DataManager::CreatNewRoleData() {
+    if (!HasSave("创建角色数据")) return;
+    // Fields not set here keep the codec's defaults: no statuses, talents, cards or blessings,
+    // nothing drawn, the ladder's video column locked.
+    ProtoBuf::RoleModel& model = *saveData_->mutable_rolemodel();
+    model.Clear();
+    ProtoBuf::RoleData& role = *model.mutable_role();
+    role.set_isnew(true);
+    role.mutable_curjob();
+    role.mutable_food();
+    role.mutable_water();
+    role.mutable_san();
+    role.mutable_temperature();
+    role.mutable_dynamicvalue();
+    role.set_jijiubao(true);
+    for (const auto& [grade, value] : SettingConstant::NewMousePanelDic)
+        if (std::optional<ProtoBuf::MouseRewardInfoData> rung = LadderRung(grade, value))
+            *role.add_curmousepanelinfolist() = std::move(*rung);
+}
+
+void DataManager::ClearPlayerData() {
+    if (!HasSave("清除本局成就记录")) return;
+    for (ProtoBuf::AchieveData& record : *saveData_->mutable_playermodel()->mutable_achievelist())
+        record.set_thisgamecomplete(false);
+}
+
+std::string_view DataManager::ApplicationVersion() { return FROSTYARD_VERSION; }
 
 // ---- Queries and picks
 

@@ -150,7 +150,8 @@ public:
 
     // The installed save; null until start-up loads or creates it.
     ProtoBuf::SaveData* saveData() const { return saveData_.get(); }
-    // Installs a save: stores it, then builds the four model objects over it, in order.
+    // Installs a save: stores it, builds the four model objects over it, in order, and installs
+    // the framework's view of the save and tables (SaveDataSource).
     void SetSaveData(std::unique_ptr<ProtoBuf::SaveData> message);
 
     // Reads the save file (or its backup) and installs it, or installs a new save. The result
@@ -169,15 +170,41 @@ public:
     bool FlushSaveData();
     // Whether a request waits for the end of the frame.
     bool SavePending() const { return savePending_; }
-    // Completes a new save with its records.
-    void CheckSaves();
-    // Brings a loaded save up to date and writes it back.
-    void UpdateSaves();
 
     // The records of the installed save; null when there is none.
     static ProtoBuf::PlayerModel* GetPlayerModel();
     static ProtoBuf::RoleModel* GetRoleModel();
     static ProtoBuf::WorldModel* GetWorldModel();
+
+    // ---- New saves, migration of older saves, and the records of a run.
+    // Completes a new save: the player record with its defaults (when absent) and the progress
+    // records of every tutorial step and dialogue, then a fresh world and role when absent. Not
+    // written here: the new save reaches the file with the next save.
+    void CheckSaves();
+    void CheckPlayerModel();
+    void CheckWorldModel();
+    void CheckRoleModel();
+    // Brings a loaded save up to date (the world, then the player) and writes it back, even when
+    // nothing changed.
+    void UpdateSaves();
+    // A save of a build older than the weather scale: its temperature offset is worked out anew
+    // from the configured start value for the save's day count. Later saves are left alone.
+    void UpdateWorldModel();
+    // Appends, in table order, a fresh record for every tutorial step, dialogue, achievement and
+    // job of the tables that the save has none of; records of rows no longer in the tables stay.
+    // A save older than the hard-mode flag gets it: locked, or unlocked when it holds a record of
+    // an ending achievement (1043 to 1048), whatever that record's state.
+    void UpdatePlayerModel();
+    // A fresh world record replaces the current one. With the daily pass bought, its influence is
+    // reversed, as every run's start applies it again. Pointers into the old record are invalid.
+    void CreatNewWorldData();
+    // A fresh role record replaces the current one, with the run's reward ladder built from
+    // SettingConstant::NewMousePanelDic: one rung per grade, its R and SR gifts drawn now.
+    void CreatNewRoleData();
+    // Clears the counted-this-run mark of every achievement.
+    void ClearPlayerData();
+    // The application's version, kept in a new save and compared by the start menu.
+    static std::string_view ApplicationVersion();
 
     // ---- Queries over whole tables and the weighted picks. A pick that reaches nothing gives
     // the neutral result: no text, no row, no entry, 0.
@@ -271,6 +298,12 @@ private:
     std::optional<std::vector<T>> LoadListDataWithJson();
     static void LogMissingId(std::string_view table, int32_t settingid);
     static std::filesystem::path SavePath();
+    // False, with one error line naming the operation, when no save is installed.
+    bool HasSave(std::string_view operation) const;
+    void AddMissingGuideRecords();
+    void AddMissingDialogueRecords();
+    // Lowers the world's temperature offset by one day's fall per day.
+    void LowerWorldTemperature(int32_t days);
     const ProtoBuf::WorldModel& World() const;
     float WorldHiddenValueOrZero(WorldHiddenValue key) const;
 
