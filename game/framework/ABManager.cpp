@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
+#include "engine/motion/AnimatorController.h"
 
 eng::AssetStore& ABManager::Store() {
     if (!store_) store_ = std::make_shared<eng::AssetStore>(eng::AssetFolders::OfApplication());
@@ -56,6 +57,14 @@ std::shared_ptr<const nlohmann::json> ABManager::LoadResource<nlohmann::json>(co
 
 namespace {
 
+// A frame name of a controller: a picture of its own bundle, or "bundle:asset".
+eng::SpriteResolver FramesOf(eng::AssetStore& store, const std::string& abName) {
+    return [&store, abName](const std::string& name) -> std::optional<eng::Sprite> {
+        const auto sprite = name.find(':') != std::string::npos ? store.LoadSpriteReference(name) : store.LoadSprite(abName, name);
+        return sprite ? std::optional<eng::Sprite>(*sprite) : std::nullopt;
+    };
+}
+
 std::shared_ptr<eng::AudioClip> Decoded(const std::string& name, const eng::Bytes& bytes) {
     if (!bytes) return nullptr;
     return eng::AudioClip::FromBytes(name, std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
@@ -67,6 +76,14 @@ template <>
 std::shared_ptr<eng::AudioClip> ABManager::LoadResource<eng::AudioClip>(const std::string& abName,
                                                                          const std::string& resName) {
     return Available(abName, resName, eng::AssetKind::Sound) ? Decoded(resName, Store().LoadSound(abName, resName)) : nullptr;
+}
+
+template <>
+std::shared_ptr<const eng::AnimatorController> ABManager::LoadResource<eng::AnimatorController>(const std::string& abName,
+                                                                                                 const std::string& resName) {
+    if (!Available(abName, resName, eng::AssetKind::AnimatorController)) return nullptr;
+    const std::optional<std::string> text = Store().LoadAnimatorController(abName, resName);
+    return text ? eng::AnimatorController::Parse(resName, *text, FramesOf(Store(), abName)) : nullptr;
 }
 
 std::shared_ptr<eng::AudioClip> ABManager::LoadResourceFolderClip(const std::string& path) {

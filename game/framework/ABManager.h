@@ -10,6 +10,7 @@
 #include "game/framework/SingletonMono.h"
 
 namespace eng {
+class AnimatorController;
 class AudioClip;
 }
 
@@ -35,8 +36,9 @@ public:
     static constexpr const char* MainABName = "AB";
 
     // The asset resName of bundle abName, after loading the bundle and its dependencies; null
-    // (logged) when it is missing. T is eng::Sprite, eng::AudioClip, or nlohmann::json for a
-    // screen template.
+    // (logged) when it is missing. T is eng::Sprite, eng::AudioClip, nlohmann::json for a
+    // screen template, or eng::AnimatorController, whose frames are pictures of the same bundle
+    // (or "bundle:asset" references); a frame that does not load stays empty, with an error line.
     template <typename T>
     typename ABResource<T>::Ptr LoadResource(const std::string& abName, const std::string& resName);
     // A sound clip of the built-in resource folder by path ("Audio/Home"); null when absent.
@@ -81,3 +83,6 @@ std::shared_ptr<eng::AudioClip> ABManager::LoadResource<eng::AudioClip>(const st
 template <>
 std::shared_ptr<const nlohmann::json> ABManager::LoadResource<nlohmann::json>(const std::string& abName,
                                                                                const std::string& resName);
+template <>
+std::shared_ptr<const eng::AnimatorController> ABManager::LoadResource<eng::AnimatorController>(const std::string& abName,
+                                                                                                 const std::string& resName);

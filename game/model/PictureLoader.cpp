@@ -11,6 +11,12 @@ PictureLoader::SpritePtr PictureLoader::FromBundle(const std::string& bundle, co
     return ABManager::Instance().LoadResource<eng::Sprite>(bundle, name);
 }
 
+std::shared_ptr<const eng::AnimatorController> PictureLoader::AnimatorFromBundle(const std::string& bundle,
+                                                                                 const std::string& name) {
+    if (!eng::Engine::Exists()) return nullptr;
+    return ABManager::Instance().LoadResource<eng::AnimatorController>(bundle, name);
+}
+
 PictureLoader::SpritePtr PictureLoader::FromDataFile(const std::string& relativePath) {
     if (!eng::Engine::Exists()) return nullptr;
     std::error_code ec;

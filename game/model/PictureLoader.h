@@ -4,9 +4,13 @@
 #include <memory>
 #include <string>
 
-// Loads the pictures the model keeps for the screens. Pictures need the engine's renderer: with
-// no engine running (rule tests, tools, benchmarks) every picture is none, as is one that its
-// bundle lacks (the bundle loader logs that).
+namespace eng {
+class AnimatorController;
+}
+
+// Loads the pictures the model keeps for the screens, and the figure animations made of them.
+// Pictures need the engine's renderer: with no engine running (rule tests, tools, benchmarks)
+// every picture is none, as is one that its bundle lacks (the bundle loader logs that).
 class PictureLoader {
 public:
     using SpritePtr = std::shared_ptr<const eng::Sprite>;
@@ -15,6 +19,9 @@ public:
 
     // Asset `name` of `bundle`.
     static SpritePtr FromBundle(const std::string& bundle, const std::string& name);
+    // The animator controller `name` of `bundle`, its frames pictures of that bundle; none
+    // without an engine, as for pictures.
+    static std::shared_ptr<const eng::AnimatorController> AnimatorFromBundle(const std::string& bundle, const std::string& name);
     // A picture file of the writable data folder, by its path inside that folder; none when the
     // file is missing (quietly) or does not decode (logged).
     static SpritePtr FromDataFile(const std::string& relativePath);

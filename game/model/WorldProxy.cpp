@@ -1,13 +1,423 @@
 #include "game/model/WorldProxy.h"
 
+#include "engine/core/Log.h"
+#include "game/data/DataManager.h"
+#include "game/data/GameRandom.h"
+#include "game/data/TableReader.h"
+#include "game/data/WeightedPick.h"
+#include "game/framework/CommonUtil.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/WeatherType.h"
+#include "game/framework/WorldHiddenValue.h"
+#include "game/model/DymanicProxy.h"
+#include "game/model/NpcPayload.h"
+#include "game/model/NpcProxy.h"
 #include "proto/SaveData.pb.h"
 
-WorldProxy::WorldProxy(ProtoBuf::SaveData& saveData) : saveData(&saveData) {}
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+#include <vector>
 
-bool WorldProxy::IsInBaoDong() const { return saveData->worldmodel().isinbaodong(); }
+namespace {
+
+constexpr int32_t kMaxDay = 100;  // the day counter stops here; the weekdays go on
+constexpr int32_t kDaysPerWeek = 7;
+constexpr std::array<std::string_view, kDaysPerWeek> kWeekdays = {"周一", "周二", "周三", "周四", "周五", "周六", "周日"};
+constexpr std::string_view kMonday = "周一";
+constexpr std::string_view kSaturday = "周六";
+constexpr std::string_view kSunday = "周日";
+constexpr std::string_view kNoWeekday = "错误";
+
+// Items the gang boss never offers: the SSR card, and coal and twigs.
+constexpr std::array<int32_t, 3> kNotForGangs = {101, 114, 115};
+constexpr int32_t kGangsOfferSize = 3;
+constexpr int32_t kGangsOfferCount = 10;
+constexpr int32_t kSSRItem = 101;
+constexpr int32_t kTwigItem = 115;
+constexpr float kAllSSRBudget = 500.f;  // a box of SSR cards
+constexpr float kAllTwigBudget = 5.f;   // a box of twigs
+constexpr float kMinPickBudget = 2.f;
+
+int32_t Clamped(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+// A world hidden value of the rule engine; 0, logged, when there is none.
+float WorldValue(WorldHiddenValue key) {
+    if (DataManager::DymanicProxy) {
+        const auto& values = DataManager::DymanicProxy->WorldHiddenDic;
+        if (const auto found = values.find(key); found != values.end()) return found->second;
+    }
+    eng::Log::Error("世界隐藏值{}不存在，按0计算", CommonUtil::ToInt32(key));
+    return 0.f;
+}
+
+const WeatherSetting* WeatherRow(int32_t id) { return DataManager::ReturnSettingByid<WeatherSetting>(id); }
+
+// The shares of the weathers in a window [lo, hi] over the four bands (widths from the bottom of
+// the scale up), in the order the weathers are entered, which is from Sun upwards. A window
+// inside one band gives that band 100; a window across bands gives each band its overlap.
+OrderedMap<WeatherType, float> WeatherShares(float sun, float snow, float bigSnow, float storm, float lo, float hi) {
+    const float sunTop = sun, snowTop = sun + snow, bigSnowTop = sun + snow + bigSnow, stormTop = bigSnowTop + storm;
+    OrderedMap<WeatherType, float> shares;
+    auto has = [&shares](WeatherType weather) { return shares.Contains(weather); };
+
+    if (sunTop >= lo) shares.Set(WeatherType::Sun, sunTop - lo);
+    else if (snowTop >= lo) shares.Set(WeatherType::Snow, snowTop - lo);
+    else if (bigSnowTop >= lo) shares.Set(WeatherType::BigSnow, bigSnowTop - lo);
+    else shares.Set(WeatherType::Storm, stormTop - lo);
+
+    constexpr float kWhole = 100.f;
+    if (sunTop >= hi) {
+        if (has(WeatherType::Sun)) shares.Set(WeatherType::Sun, kWhole);
+    } else if (snowTop >= hi) {
+        shares.Set(WeatherType::Snow, has(WeatherType::Snow) ? kWhole : hi - sunTop);
+    } else if (bigSnowTop >= hi) {
+        if (has(WeatherType::BigSnow)) {
+            shares.Set(WeatherType::BigSnow, kWhole);
+        } else {
+            if (has(WeatherType::Sun)) shares.Set(WeatherType::Snow, snow);
+            shares.Set(WeatherType::BigSnow, hi - snowTop);
+        }
+    } else if (has(WeatherType::Storm)) {
+        shares.Set(WeatherType::Storm, kWhole);
+    } else {
+        if (has(WeatherType::Sun)) {
+            shares.Set(WeatherType::Snow, snow);
+            shares.Set(WeatherType::BigSnow, bigSnow);
+        }
+        if (has(WeatherType::Snow)) shares.Set(WeatherType::BigSnow, bigSnow);
+        shares.Set(WeatherType::Storm, hi - bigSnowTop);  // not limited by the Storm band's top
+    }
+    return shares;
+}
+
+// How many cards of the price item the thief asks: (int)(100 / worth x 0.7), at least 1; 2 and
+// 3 stay, 4 or more ask for 10. A worth of 0 (or no number) asks for 1.
+int32_t ThiefPriceCount(float worth) {
+    if (worth == 0.f) return 1;
+    const float quotient = std::trunc(100.f / worth * 0.7f);
+    if (!(quotient > 1.f)) return 1;
+    if (quotient >= 4.f) return 10;
+    return static_cast<int32_t>(quotient);
+}
+
+// The item a pick falls back on when it reaches no candidate: the cheapest that the thief may put
+// in a box (a positive weight), else the cheapest of all; first in item order among equals.
+int32_t CheapestThiefCard() {
+    const ItemProxy* best = nullptr;
+    auto better = [](const ItemProxy& a, const ItemProxy& b) {
+        const bool aWeighted = a.ThiefProba() > 0.f, bWeighted = b.ThiefProba() > 0.f;
+        return aWeighted != bWeighted ? aWeighted : a.ItemWorth() < b.ItemWorth();
+    };
+    for (const auto& [id, item] : DataManager::DymanicProxy->itemDic)
+        if (!best || better(*item, *best)) best = item.get();
+    return best ? best->id : 0;
+}
+
+// One card for a budget: a weighted pick by theft weight among the items it can pay for.
+int32_t PickThiefCard(float budget) {
+    const std::vector<ItemSetting> candidates = DataManager::Instance().ReturnAvailableListByScore(budget);
+    std::vector<float> weights;
+    float sum = 0.f;
+    for (const ItemSetting& candidate : candidates) {
+        weights.push_back(CommonUtil::ToFloat(candidate.thiefProba));
+        sum += weights.back();
+    }
+    if (const std::optional<size_t> pick = WeightedPick::ByRunningTotal(weights, sum, GameRandom::Value()))
+        return TableReader::ParseId(candidates[*pick].id).value_or(0);
+    const int32_t fallback = CheapestThiefCard();
+    eng::Log::Warn("小偷盲盒在预算{}内抽不到卡牌，放入最便宜的卡牌{}", budget, fallback);
+    return fallback;
+}
+
+// One box of five cards, face down.
+std::vector<NpcPayload::BoxCard> FillBox(float budget, bool isAD) {
+    auto allOf = [](int32_t id) { return std::vector<NpcPayload::BoxCard>(NpcPayload::BoxSize, {id, false}); };
+    if (budget == kAllSSRBudget) return allOf(kSSRItem);
+    if (!isAD && budget == kAllTwigBudget) return allOf(kTwigItem);
+    std::vector<NpcPayload::BoxCard> box;
+    for (size_t i = 0; i < NpcPayload::BoxSize; ++i) {
+        budget = std::max(budget, kMinPickBudget);
+        const int32_t id = PickThiefCard(budget);
+        box.push_back({id, false});
+        budget -= DataManager::Instance().ReturnSwitchItemScoreById(id);
+    }
+    return box;
+}
+
+bool IsPriceClass(const ItemProxy& item) {
+    const std::string classis = item.config ? item.config->classis.value_or("") : "";
+    return classis == "SR" || classis == "SSR";
+}
+
+}  // namespace
+
+WorldProxy::WorldProxy(ProtoBuf::SaveData& saveData) : saveData(&saveData) { InitialNpc(saveData); }
+
+WorldProxy::~WorldProxy() = default;
+
+ProtoBuf::WorldModel& WorldProxy::World() { return *saveData->mutable_worldmodel(); }
+
+const ProtoBuf::WorldModel& WorldProxy::World() const { return saveData->worldmodel(); }
+
+bool WorldProxy::Refused(std::string_view operation) { return DataManager::Instance().RefusedAfterRunEnd(operation); }
+
+// ---- Characters and passers-by
+
+void WorldProxy::InitialNpc(ProtoBuf::SaveData& save) {
+    eng::Log::Info("woldProxy初始化");
+    npcDic.Clear();
+    for (const NpcCharacterSetting& row : DataManager::Instance().npcList) {
+        const int32_t id = CommonUtil::ToInt32(row.id);
+        npcDic.Set(static_cast<NPCType>(id), std::make_unique<NpcProxy>(id, save, [this] { OnValueChanged(); }));
+    }
+}
+
+NpcProxy* WorldProxy::GetNpc(NPCType type) const {
+    const std::unique_ptr<NpcProxy>* npc = npcDic.Find(type);
+    return npc ? npc->get() : nullptr;
+}
+
+OrderedMap<PasserType, ProtoBuf::PasserData*> WorldProxy::passerDic() const {
+    OrderedMap<PasserType, ProtoBuf::PasserData*> passers;
+    if (!saveData->has_worldmodel()) return passers;
+    for (ProtoBuf::PasserData& passer : *saveData->mutable_worldmodel()->mutable_passerlist())
+        passers.Set(static_cast<PasserType>(passer.type()), &passer);
+    return passers;
+}
+
+void WorldProxy::OnValueChanged() {
+    EventCenter::Call(EventDef::WorldDataChange);
+    DataManager::Instance().SaveData();
+}
+
+void WorldProxy::NpcStautsRecovery() {
+    if (Refused("NpcStautsRecovery")) return;
+    const int32_t day = GameDays();
+    const std::string_view weekday = GameDate();
+    for (const auto& [type, npc] : npcDic) RollPresence(*npc, day, weekday);
+    for (const auto& [type, passer] : passerDic()) {
+        const float r = GameRandom::Value();
+        passer->set_isavailable(type == PasserType::Dorvane ? r < 0.1f : r <= 0.7f);
+    }
+    OnValueChanged();
+}
+
+void WorldProxy::RollPresence(NpcProxy& npc, int32_t day, std::string_view weekday) {
+    const bool arrived = day >= npc.ShowUpDay();
+    bool present = false;
+    bool workByChance = false;  // the gang boss and the guard offer their work event on a coin toss but on Sundays
+    switch (npc.npcType) {
+        case NPCType::Gangs:
+            npc.SetCurrentStatus(0);
+            present = arrived && weekday != kSaturday;
+            workByChance = true;
+            break;
+        case NPCType::Business:
+            present = true;
+            workByChance = true;
+            break;
+        case NPCType::Boss: present = arrived && weekday == kMonday; break;
+        case NPCType::Gambler: present = arrived && weekday != kMonday && GameRandom::Value() > 0.3f; break;
+        case NPCType::Thief:
+            if (npc.CurrentStatus() == 1) npc.SetCurrentStatus(0);
+            present = arrived && weekday == kSaturday;
+            break;
+        default: return;  // the role and rows of no market character
+    }
+    npc.SetIsShowUp(present);
+    if (!present) return;
+    if (npc.IsHaveWorkingEvt() == 1 && (!workByChance || weekday == kSunday || GameRandom::Value() <= 0.5f))
+        npc.SetIsHaveWorkingEvt(2);
+    if (npc.npcType == NPCType::Gangs) InitialGangsCard();
+    if (npc.npcType == NPCType::Thief) IntialBlindBox();
+}
+
+void WorldProxy::InitialGangsCard() {
+    if (Refused("InitialGangsCard")) return;
+    NpcProxy* gangs = GetNpc(NPCType::Gangs);
+    if (!gangs || !DataManager::DymanicProxy) return;
+    gangs->SetExtraCount("");
+    std::vector<int32_t> candidates;
+    for (const auto& [id, item] : DataManager::DymanicProxy->itemDic)
+        if (std::find(kNotForGangs.begin(), kNotForGangs.end(), id) == kNotForGangs.end()) candidates.push_back(id);
+    std::vector<NpcPayload::GangsCard> offer;
+    while (static_cast<int32_t>(offer.size()) < kGangsOfferSize && !candidates.empty()) {
+        const auto pick = candidates.begin() + GameRandom::Range(0, static_cast<int32_t>(candidates.size()));
+        offer.push_back({*pick, kGangsOfferCount});
+        candidates.erase(pick);
+    }
+    if (static_cast<int32_t>(offer.size()) < kGangsOfferSize) eng::Log::Warn("彪哥可卖的卡牌只有{}种", offer.size());
+    gangs->SetExtraCount(NpcPayload::WriteGangsOffer(offer));
+}
+
+void WorldProxy::IntialBlindBox() {
+    if (Refused("IntialBlindBox")) return;
+    FillBlindBox(false);
+}
+
+void WorldProxy::IntialBlindBoxWithAD() {
+    if (Refused("IntialBlindBoxWithAD")) return;
+    FillBlindBox(true);
+}
+
+void WorldProxy::FillBlindBox(bool isAD) {
+    NpcProxy* thief = GetNpc(NPCType::Thief);
+    if (!thief || !DataManager::DymanicProxy) return;
+    thief->SetExtraCount("");
+    if (isAD) eng::Log::Error("小偷卡牌初始化,价值为:{}", 100);
+    NpcPayload::ThiefBoxes boxes;
+    for (int32_t number = 1; number <= 2; ++number) {
+        const float budget = DataManager::Instance().ReturnThiefValue(isAD);
+        if (isAD) eng::Log::Info("第{}套卡牌价值为:{}", number, budget);
+        (number == 1 ? boxes.box1 : boxes.box2) = FillBox(budget, isAD);
+    }
+    if (isAD) eng::Log::Info("{}", NpcPayload::WriteThiefBoxes(boxes));
+
+    std::vector<const ItemProxy*> priced;
+    for (const auto& [id, item] : DataManager::DymanicProxy->itemDic)
+        if (IsPriceClass(*item)) priced.push_back(item.get());
+    if (priced.empty()) {
+        eng::Log::Error("没有SR或SSR卡牌，小偷的盲盒没有价格");
+    } else {
+        const ItemProxy* price = priced[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(priced.size())))];
+        boxes.priceId = price->id;
+        boxes.priceCount = ThiefPriceCount(price->ItemWorth());
+        boxes.hasPrice = true;
+    }
+    const std::string payload = NpcPayload::WriteThiefBoxes(boxes);
+    if (isAD) eng::Log::Info("{}", payload);
+    thief->SetExtraCount(payload);
+}
+
+// ---- Calendar, temperature and weather
+
+int32_t WorldProxy::GameDays() const { return World().day(); }
+
+std::string_view WorldProxy::GameDate() const {
+    const int32_t date = World().date();
+    return date >= 1 && date <= kDaysPerWeek ? kWeekdays[static_cast<size_t>(date - 1)] : kNoWeekday;
+}
+
+const WeatherSetting* WorldProxy::Weather() const { return WeatherRow(World().weather()); }
+
+const WeatherSetting* WorldProxy::PredictionWeather() const { return WeatherRow(World().predicnextweekweather()); }
+
+bool WorldProxy::IsInMarket() const { return World().isinmarket(); }
+
+void WorldProxy::SetIsInMarket(bool value) { World().set_isinmarket(value); }
+
+bool WorldProxy::IsInBaoDong() const { return World().isinbaodong(); }
+
+void WorldProxy::SetIsInBaoDong(bool value) { World().set_isinbaodong(value); }
+
+int32_t WorldProxy::TradeWithGangsthugsTimes() const { return World().tradewithgangsthugstimes(); }
+
+void WorldProxy::SetTradeWithGangsthugsTimes(int32_t value) { World().set_tradewithgangsthugstimes(value); }
+
+void WorldProxy::DateUpdate(int32_t value) {
+    if (Refused("DateUpdate")) return;
+    AddGameDay(value);
+    AddGameDate(value);
+}
+
+void WorldProxy::AddGameDay(int32_t value) {
+    if (Refused("AddGameDay")) return;
+    World().set_day(Clamped(std::min<int64_t>(static_cast<int64_t>(World().day()) + value, kMaxDay)));
+    OnValueChanged();
+}
+
+void WorldProxy::AddGameDate(int32_t value) {
+    if (Refused("AddGameDate")) return;
+    const int64_t sum = static_cast<int64_t>(World().date()) + value;
+    World().set_date(Clamped(sum < 8 ? sum : (sum - 1) % kDaysPerWeek + 1));
+    UpdateWorldTemperatrue(value);
+    if (value > 1) {
+        eng::Log::Info("应该不会进入了");
+    } else if (GameDate() == kSunday) {
+        NewsInitial();
+    } else if (GameDate() == kMonday) {
+        RunMondayJobs(true);
+    }
+    OnValueChanged();
+}
+
+void WorldProxy::ConfimentDateUpdate(int32_t value) {
+    if (Refused("ConfimentDateUpdate")) return;
+    World().set_day(Clamped(std::min<int64_t>(static_cast<int64_t>(World().day()) + value, kMaxDay)));
+    const int64_t sum = static_cast<int64_t>(World().date()) + value;
+    const bool wrapped = sum > kDaysPerWeek;
+    World().set_date(Clamped(wrapped ? (sum - 1) % kDaysPerWeek + 1 : sum));
+    if (wrapped || GameDate() == kSunday) NewsInitial();
+    if (wrapped || GameDate() == kMonday) RunMondayJobs(false);
+}
+
+void WorldProxy::RunMondayJobs(bool withWeatherAndOrders) {
+    WorkingEventInitial();
+    if (withWeatherAndOrders) WeatherUpdate();
+    StockIntial();
+    if (withWeatherAndOrders) OrderIntial(false);
+    World().set_thisweekcanrefreashordertimes(1);
+}
+
+void WorldProxy::UpdateWorldTemperatrue(int32_t value) {
+    if (Refused("UpdateWorldTemperatrue")) return;
+    const int32_t fall = CommonUtil::ToInt32(static_cast<float>(value) * WorldValue(WorldHiddenValue::WorldTempDvalue));
+    World().set_curworldtemperature(Clamped(static_cast<int64_t>(World().curworldtemperature()) - fall));
+    OnValueChanged();
+}
+
+void WorldProxy::WeatherUpdate() {
+    if (Refused("WeatherUpdate")) return;
+    DymanicProxy* rules = DataManager::DymanicProxy.get();
+    if (const WeatherSetting* old = Weather(); old && rules) rules->ReduceInfluence(old->influence, true);
+    World().set_weather(World().nextweekweather());
+    if (const WeatherSetting* now = Weather(); now && rules) rules->AddInfluence(now->influence, 1, true);
+    OnValueChanged();
+}
+
+void WorldProxy::WeatherInitial() {
+    if (Refused("WeatherInitial")) return;
+    const float base = WorldValue(WorldHiddenValue::InitialWorldTempValue) + static_cast<float>(World().curworldtemperature());
+    const float window = WorldValue(WorldHiddenValue::WeatherRegion);
+    const float lo = static_cast<float>(CommonUtil::ToInt32(base - 0.5f * window));
+    const float hi = static_cast<float>(CommonUtil::ToInt32(base + 0.5f * window));
+    const OrderedMap<WeatherType, float> shares =
+        WeatherShares(WorldValue(WorldHiddenValue::SunRegion), WorldValue(WorldHiddenValue::SnowRegion),
+                      WorldValue(WorldHiddenValue::BigSnowRegion), WorldValue(WorldHiddenValue::StromRegion), lo, hi);
+    std::vector<WeatherType> weathers;
+    std::vector<float> weights;
+    for (const auto& [weather, share] : shares) {
+        weathers.push_back(weather);
+        weights.push_back(share);
+    }
+    // No hit (the shares fall short of the window) keeps last week's draw.
+    if (const std::optional<size_t> pick = WeightedPick::ByShares(weights, window, GameRandom::Value()))
+        World().set_nextweekweather(static_cast<int32_t>(weathers[*pick]));
+    World().set_predicnextweekweather(World().nextweekweather());
+}
+
+// ---- The weekly jobs of later model parts
+
+void WorldProxy::NewsInitial() {
+    WeatherInitial();
+    // The weekly paper job builds the new paper here.
+}
+
+// The weekly price-track job fills this.
+void WorldProxy::StockIntial() {}
+
+// The weekly order job fills this.
+void WorldProxy::OrderIntial(bool) {}
+
+// The weekly work-event job fills this.
+void WorldProxy::WorkingEventInitial() {}
 
 float WorldProxy::GetNewsInfluence(int32_t itemId) const {
-    const ProtoBuf::WorldModel& world = saveData->worldmodel();
+    const ProtoBuf::WorldModel& world = World();
     for (const ProtoBuf::StockData& track : world.thisweeknews().thisweekstocklist()) {
         if (track.itemid() != itemId) continue;
         const int32_t today = world.date();
