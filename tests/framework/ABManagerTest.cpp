@@ -8,6 +8,7 @@
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
 #include "engine/core/Log.h"
+#include "engine/motion/AnimatorController.h"
 #include "engine/platform/Application.h"
 #include "support/HeadlessEngine.h"
 #include "support/TestPaths.h"
@@ -90,4 +91,23 @@ TEST_F(ABManagerTest, AMissingManifestIsReportedOnceAndBundlesStillLoad) {
     ab.LoadDependent("pic/ui/commonui");
     EXPECT_TRUE(ab.IsLoaded("icon/item"));
     EXPECT_EQ(log.Count("AB/AB"), 1) << log.Text();
+}
+
+// A controller's frames are pictures of its own bundle, or of another named "bundle:asset".
+TEST_F(ABManagerTest, AnAnimatorControllerFindsItsFramesByBundle) {
+    Write("icon/characters/101.ab", "atr_101_panel.json",
+          R"({"parameters": {"status": -1}, "clips": [{"name": "talk", "frames": ["fig_gone", "icon/item:item_gone"]}]})");
+    ABManager& ab = ABManager::Instance();
+    eng::Log::Capture log;
+    const auto controller = ab.LoadResource<eng::AnimatorController>("icon/characters/101", "atr_101_panel");
+    ASSERT_TRUE(controller);
+    EXPECT_EQ(controller->Parameters().at("status"), -1.f);
+    ASSERT_EQ(controller->Clips().size(), 1u);
+    EXPECT_EQ(controller->Clips()[0].frames.size(), 2u) << "a frame that does not load stays, empty";
+    EXPECT_TRUE(log.Contains("the bundle icon/characters/101 has no picture \"fig_gone\"")) << log.Text();
+    EXPECT_TRUE(log.Contains("the bundle icon/item has no picture \"item_gone\"")) << log.Text();
+
+    log.Clear();
+    EXPECT_EQ(ab.LoadResource<eng::AnimatorController>("icon/characters/101", "atr_102_panel"), nullptr);
+    EXPECT_EQ(log.Count("在icon/characters/101ab包中找不到物体：atr_102_panel"), 1);
 }
