@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/motion/AnimatorController.h"
 #include "game/data/DataManager.h"
 #include "game/data/TableReader.h"
 #include "game/framework/CommonUtil.h"

@@ -131,8 +131,8 @@ TEST_F(Templates, AFaultyTemplateGivesOneClearErrorAndLeavesNothing) {
         {"settings below the root", "/children/0/settings", json::object(), "SampleView/bg: unknown field \"settings\""},
         {"child without a name", "/children/0/children/0/name", 7, "a child needs to be an object with a \"name\""},
         {"component without a type", "/components/0/type", json::array(), "needs to be an object with a \"type\""},
-        {"controller not there", "/components/1", json{{"type", "Animator"}, {"controller", "icon/characters/101:atr_101_panel"}},
-         "SampleView: Animator \"controller\": the animator controller icon/characters/101:atr_101_panel is not there"},
+        {"controller not there", "/components/1", json{{"type", "Animator"}, {"controller", "icon/characters/101:atr_gone_panel"}},
+         "SampleView: Animator \"controller\": the animator controller icon/characters/101:atr_gone_panel is not there"},
     };
     for (const Case& c : cases) {
         json tpl = kDialog;
