@@ -365,8 +365,9 @@ void WorldProxy::RunMondayJobs(bool withWeatherAndOrders) {
 
 void WorldProxy::UpdateWorldTemperatrue(int32_t value) {
     if (Refused("UpdateWorldTemperatrue")) return;
-    const int32_t fall = CommonUtil::ToInt32(static_cast<float>(value) * WorldValue(WorldHiddenValue::WorldTempDvalue));
-    World().set_curworldtemperature(Clamped(static_cast<int64_t>(World().curworldtemperature()) - fall));
+    // The daily fall is a whole number: 1.9 lowers the offset by 1 a day.
+    const int64_t dailyFall = CommonUtil::ToInt32(WorldValue(WorldHiddenValue::WorldTempDvalue));
+    World().set_curworldtemperature(Clamped(World().curworldtemperature() - dailyFall * value));
     OnValueChanged();
 }
 

@@ -83,7 +83,8 @@ public:
     // a Sunday, the paper; when it wrapped or ends on a Monday, work events, price tracks and one
     // order refresh. No temperature, weather, orders or callback: the confinement does those.
     void ConfimentDateUpdate(int32_t value);
-    // Lowers the world temperature offset by value x the daily fall (701), truncated; the change callback.
+    // Lowers the world temperature offset by value x the daily fall (701) truncated to a whole
+    // number; the change callback.
     void UpdateWorldTemperatrue(int32_t value);
     // Puts next week's weather into force: the old weather's influence reversed, the new one's
     // applied once, both as weather; the change callback.

@@ -118,13 +118,14 @@ TEST_F(WorldCalendarTest, AConfinementRunsTheJobsOfTheWeekItCrossesOnce) {
     }
 }
 
+// The daily fall is a whole number of degrees, whatever the number of days.
 TEST_F(WorldCalendarTest, TheDailyFallIsTruncatedToAWholeNumber) {
     struct Case {
         float fall;
         int32_t days;
         int32_t offset;
     };
-    const Case cases[] = {{-1.f, 1, 1}, {1.9f, 1, -1}, {-1.9f, 1, 1}, {1.9f, 3, -5}, {2.5f, 3, -7}, {0.f, 4, 0}};
+    const Case cases[] = {{-1.f, 1, 1}, {1.9f, 1, -1}, {-1.9f, 1, 1}, {1.9f, 3, -3}, {2.5f, 3, -6}, {-1.f, 3, 3}, {0.f, 4, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.fall << " x " << c.days);
         WorldValue(WorldHiddenValue::WorldTempDvalue) = c.fall;
