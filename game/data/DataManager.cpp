@@ -342,16 +342,8 @@ void DataManager::UpdateWorldModel() {
     eng::Log::Info("旧版本且有存档");
     // The rule engine holds the configured values here: a run's influences come after the migration.
     world.set_curworldtemperature(CommonUtil::ToInt32(WorldHiddenValueOrZero(WorldHiddenValue::InitialWorldTempValue)));
-    LowerWorldTemperature(world.day());
+    WorldProxy->UpdateWorldTemperatrue(world.day());
     world.set_isnewweathertype(true);
-}
-
-void DataManager::LowerWorldTemperature(int32_t days) {
-    ProtoBuf::WorldModel& world = *saveData_->mutable_worldmodel();
-    const int64_t dailyFall = CommonUtil::ToInt32(WorldHiddenValueOrZero(WorldHiddenValue::WorldTempDvalue));
-    const int64_t lowered = world.curworldtemperature() - static_cast<int64_t>(days) * dailyFall;
-    world.set_curworldtemperature(static_cast<int32_t>(
-        std::clamp<int64_t>(lowered, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
 }
 
 void DataManager::UpdatePlayerModel() {

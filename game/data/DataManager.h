@@ -302,8 +302,6 @@ private:
     bool HasSave(std::string_view operation) const;
     void AddMissingGuideRecords();
     void AddMissingDialogueRecords();
-    // Lowers the world's temperature offset by one day's fall per day.
-    void LowerWorldTemperature(int32_t days);
     const ProtoBuf::WorldModel& World() const;
     float WorldHiddenValueOrZero(WorldHiddenValue key) const;
 
