@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <limits>
 
 namespace fs = std::filesystem;
 
