@@ -1234,6 +1234,19 @@ std::vector<std::vector<std::vector<std::string>>> RunStarts(const Content& cont
     return groups;
 }
 
+// The calendar's day counter stops at 100, so no mode may set its last day beyond it.
+constexpr long kLastDay = 947;
+constexpr double kDayCap = 100;
+
+void CheckLastDay(const Content& content, Report& report) {
+    const Row* row = content.Find("RoleHiddenValueSetting", kLastDay);
+    if (!row) return;
+    for (const Row& mode : content.Rows("GameModelSetting")) {
+        const double lastDay = RoleValueUnder(Num(*row, "hiddenValue"), kLastDay, {IdOf(mode) == 0 ? "" : F(mode, "influence")});
+        if (lastDay > kDayCap) report.Add("GameModelSetting", mode, "the last day " + std::to_string(lastDay) + " is beyond day 100");
+    }
+}
+
 void CheckChances(const Content& content, Report& report) {
     const auto groups = RunStarts(content);
     for (long key : kChances) {
@@ -1326,6 +1339,7 @@ const std::vector<Rule>& Rules() {
         {"TripCosts", "a weather without a trip cost leaves its effect out", CheckTripCosts},
         {"CheapCards", "two tradeable cards stay worth at most 2 in every weather with any one blessing, talent or job level", CheckCheapCards},
         {"Chances", "hidden values read as chances stay within 0 and 1 however a run starts", CheckChances},
+        {"LastDay", "every mode's last day is within the calendar's 100 days", CheckLastDay},
         {"CardFaces", "card faces write their amounts, upgrades leave the card's name to the popup", CheckCardFaces},
         {"MissingPerson", "the missing-person story goes on in more than one way", CheckMissingPerson},
     };
