@@ -11,13 +11,20 @@
 #include "game/data/WeightedPick.h"
 #include "game/framework/GameDataSource.h"
 #include "game/framework/SettingConstant.h"
+#include "game/framework/EventCenter.h"
+#include "game/framework/NPCType.h"
+#include "game/framework/PanelManager.h"
+#include "game/framework/PoolType.h"
 #include "game/model/GrammarText.h"
 #include "game/model/DymanicProxy.h"
+#include "game/model/NewDayInfo.h"
+#include "game/model/NpcProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <filesystem>
 
@@ -81,6 +88,7 @@ bool DataManager::InitialData() {
     std::apply([this](auto... slot) { (LoadExcelForJson(this->*slot.list, this->*slot.dic), ...); }, Tables());
     RoleStatusListInitial();
     if (LoadSaveData() == SaveLoadStatus::Unreadable) return false;
+    InfluenceInitial(!RoleProxy->isNewRoleData());
     eng::Log::Info("数据初始化完成");
     return true;
 }
@@ -154,6 +162,7 @@ SaveLoadStatus DataManager::LoadSaveData() {
 
 bool DataManager::SaveData() {
     if (!saveData_) return false;
+    ++saveRequests_;
     if (!eng::Engine::Exists()) return FlushSaveData();
     savePending_ = true;
     if (frameSave_.expired()) ScheduleFrameSave();
@@ -163,6 +172,7 @@ bool DataManager::SaveData() {
 bool DataManager::FlushSaveData() {
     savePending_ = false;
     if (!saveData_) return false;
+    ++saveWrites_;
     const bool written = SaveFile(SavePath()).Write(*saveData_);
     if (written) eng::Log::Info("存档已写入");
     else eng::Log::Error("存档写入失败，下一次保存时重试");
@@ -439,6 +449,316 @@ void DataManager::ClearPlayerData() {
 }
 
 std::string_view DataManager::ApplicationVersion() { return FROSTYARD_VERSION; }
+
+// ---- The night and the morning, and the start and end of a run
+
+namespace {
+
+constexpr int32_t kNormalMode = 0;
+// A blessing's state once its countdown ended, and once its end reward was paid.
+constexpr int32_t kHaxRewardDue = 2, kHaxRewardPaid = 1;
+// The health bonus: one point on every need per this much money.
+constexpr int32_t kMoneyPerHealthPoint = 2000;
+constexpr float kInterestRate = 0.1f;
+
+float RoleValue(RoleHiddenValue key) { return DataManager::DymanicProxy->ReturnRoleHiddenValueByType(key); }
+
+bool IsOn(RoleHiddenValue key) { return RoleValue(key) == 1.f; }
+
+int32_t Within32Bits(int64_t value) {
+    return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+ProtoBuf::RoleData& RoleRecord() { return *DataManager::Instance().saveData()->mutable_rolemodel()->mutable_role(); }
+
+// One need as the night sees it: the role's reading and change of it, its line in the report,
+// the base line a revival puts it at, and its record.
+struct NightNeed {
+    float (RoleProxy::*value)() const;
+    bool (RoleProxy::*change)(float);
+    float NewDayInfo::*shown;
+    RoleHiddenValue baseLine;
+    ProtoBuf::AttributeData* (ProtoBuf::RoleData::*record)();
+};
+
+// The needs in the order the night pays them.
+const std::array<NightNeed, 4> kNightNeeds = {{
+    {&RoleProxy::Food, &RoleProxy::ChangeFood, &NewDayInfo::foodDvalue, RoleHiddenValue::Food_BaseLine,
+     &ProtoBuf::RoleData::mutable_food},
+    {&RoleProxy::Water, &RoleProxy::ChangeWater, &NewDayInfo::waterDvalue, RoleHiddenValue::Water_BaseLine,
+     &ProtoBuf::RoleData::mutable_water},
+    {&RoleProxy::San, &RoleProxy::ChangeSan, &NewDayInfo::sanDvalue, RoleHiddenValue::San_BaseLine,
+     &ProtoBuf::RoleData::mutable_san},
+    {&RoleProxy::Temperture, &RoleProxy::ChangeTemperature, &NewDayInfo::tempDvalue, RoleHiddenValue::Temp_BaseLine,
+     &ProtoBuf::RoleData::mutable_temperature},
+}};
+
+// Tonight's cost of each need, in the same order; sleep adds to sanity only while the role sleeps.
+std::array<float, 4> NightCosts() {
+    const float sleep = IsOn(RoleHiddenValue::WhetherSleep) ? RoleValue(RoleHiddenValue::SleepSanAddValue) : 0.f;
+    return {RoleValue(RoleHiddenValue::FoodDValue), RoleValue(RoleHiddenValue::WaterDValue),
+            sleep + RoleValue(RoleHiddenValue::OtherSanInfluenceValue), RoleValue(RoleHiddenValue::TemperatureDValue)};
+}
+
+// The night statuses, each given on its own draw below its chance, in this order.
+constexpr std::array<std::pair<const char*, RoleHiddenValue>, 4> kNightStatuses = {{
+    {"发烧", RoleHiddenValue::FeverRate},
+    {"上瘾", RoleHiddenValue::AddictionRate},
+    {"劳累", RoleHiddenValue::TiredRate},
+    {"失眠", RoleHiddenValue::LoseSleepRate},
+}};
+
+// Every need at its base line. The report shows the base lines as the night's changes.
+void Revive(NewDayInfo& info) {
+    ProtoBuf::RoleData& role = RoleRecord();
+    role.set_revivecount(role.revivecount() - 1);
+    eng::Log::Info("复活，剩余复活次数{}", role.revivecount());
+    for (const NightNeed& need : kNightNeeds) {
+        const float baseLine = RoleValue(need.baseLine);
+        (role.*need.record)()->set_value(CommonUtil::CheckValue(baseLine));
+        info.*need.shown = baseLine;
+    }
+}
+
+// The night's costs, in order; true, at once, when one of them ended the run.
+bool PayNightCosts(NewDayInfo& info) {
+    const std::array<float, 4> costs = NightCosts();
+    for (size_t i = 0; i < kNightNeeds.size(); ++i) {
+        if ((DataManager::RoleProxy.get()->*kNightNeeds[i].change)(costs[i])) return true;
+        info.*kNightNeeds[i].shown = costs[i];
+    }
+    return false;
+}
+
+// With the health bonus, every need changes by one point per 2000 money (toward zero); true, at
+// once, when one of these changes ended the run.
+bool PayHealthBonus(NewDayInfo& info) {
+    if (!IsOn(RoleHiddenValue::JianKangXingYong)) return false;
+    const int32_t points = RoleRecord().money() / kMoneyPerHealthPoint;
+    for (const NightNeed& need : kNightNeeds) {
+        if ((DataManager::RoleProxy.get()->*need.change)(static_cast<float>(points))) return true;
+        info.*need.shown += static_cast<float>(points);
+    }
+    return false;
+}
+
+// The morning's interest: a tenth of the money, rounded half to even, at most the cap (955,
+// truncated); none unless interest is on.
+int32_t Interest(int32_t money) {
+    if (!IsOn(RoleHiddenValue::WhetherInterest)) return 0;
+    const int32_t interest = CommonUtil::ToInt32KeepDecimal(static_cast<float>(money) * kInterestRate);
+    const float cap = RoleValue(RoleHiddenValue::InterestValue);
+    return cap <= static_cast<float>(interest) ? CommonUtil::ToInt32(cap) : interest;
+}
+
+// The held statuses that are new and shown, in the role's order; each one listed is new no more.
+std::vector<ProtoBuf::StatusData> TakeNewVisibleStatuses() {
+    std::vector<ProtoBuf::StatusData> listed;
+    for (ProtoBuf::StatusData& status : *RoleRecord().mutable_roletempstatuslist()) {
+        if (!status.isnewstatus() || !status.isavailable()) continue;
+        status.set_isnewstatus(false);
+        listed.push_back(status);
+    }
+    return listed;
+}
+
+// The morning report; its one argument is the NewDayInfo.
+void OpenNewDayPanel(const NewDayInfo& info) {
+    PanelManager& screens = PanelManager::Instance();
+    screens.OpenPanel(EnumName(PoolType::NewDayPanel), screens.GetParentOfPanel(PanelType::MainPanel), true, eng::Args{info});
+}
+
+// The classes the Monday re-deal draws anew, each from its list of cards.
+struct RedealClass {
+    const char* classis;
+    const std::vector<int32_t>* cards;
+    const char* countLog;
+};
+const std::array<RedealClass, 3> kRedealClasses = {{
+    {"SR", &SettingConstant::SRList, "SR数量{}"},
+    {"R", &SettingConstant::RList, "R数量{}"},
+    {"A", &SettingConstant::AList, "A数量{}"},
+}};
+
+const RedealClass* RedealClassOf(int32_t itemId) {
+    const SettingDic<ItemSetting>& items = DataManager::Instance().itemDic;
+    const auto row = items.find(itemId);
+    if (row == items.end() || !row->second->classis) return nullptr;
+    for (const RedealClass& redeal : kRedealClasses)
+        if (*row->second->classis == redeal.classis) return &redeal;
+    return nullptr;
+}
+
+// An influence string applied entry by entry; empty entries are skipped.
+void ApplyEachEntry(DymanicProxy& rules, std::string_view influence, size_t limit = std::numeric_limits<size_t>::max()) {
+    const std::vector<std::string_view> entries = GrammarText::Split(influence, '|');
+    for (size_t i = 0; i < entries.size() && i < limit; ++i)
+        if (!entries[i].empty()) rules.AddInfluence(entries[i], 1, false);
+}
+
+}  // namespace
+
+void DataManager::InfluenceInitial(bool isInitial) {
+    if (!isInitial) {
+        eng::Log::Error("不进行初始化，应该是还未有新存档");
+        return;
+    }
+    if (!HasSave("施加本局的影响")) return;
+    ::DymanicProxy& rules = *DymanicProxy;
+    ProtoBuf::RoleData& role = *saveData_->mutable_rolemodel()->mutable_role();
+
+    if (const WeatherSetting* weather = WorldProxy->Weather()) rules.AddInfluence(weather->influence, 1, true);
+
+    if (role.thisgamemodel() != kNormalMode)
+        if (const GameModelSetting* mode = ReturnSettingByid<GameModelSetting>(role.thisgamemodel()))
+            ApplyEachEntry(rules, CommonUtil::Text(mode->influence).View());
+
+    // The job's level is the number of its entries in force.
+    const ProtoBuf::JobData& job = role.curjob();
+    if (job.jobid() != 0)
+        if (const JobSetting* row = ReturnSettingByid<JobSetting>(job.jobid()); row && row->jobInfluence) {
+            const size_t levels = GrammarText::Split(*row->jobInfluence, '|').size();
+            const size_t owned = static_cast<size_t>(std::max(job.unlockcount(), 0));
+            if (owned > levels) eng::Log::Error("职业{}的等级{}超过其{}级影响，只施加{}级", job.jobid(), owned, levels, levels);
+            ApplyEachEntry(rules, *row->jobInfluence, owned);
+        }
+
+    for (const int32_t talent : role.talentlist())
+        if (const TalentSetting* row = ReturnSettingByid<TalentSetting>(talent)) rules.AddInfluence(row->influence, 1, false);
+
+    for (ProtoBuf::ItemTreeData& upgrade : *saveData_->mutable_worldmodel()->mutable_curitemtreelist()) {
+        const ItemTreeSetting* row = ReturnSettingByid<ItemTreeSetting>(upgrade.itemtreeid());
+        if (!row) continue;
+        const int32_t top = CommonUtil::ToInt32(row->maxCount);
+        if (upgrade.levelupcount() >= top) upgrade.set_levelupcount(top);
+        rules.AddInfluence(row->influence, upgrade.levelupcount(), false);
+        rules.AddInfluence(row->hiddenInfluence, upgrade.levelupcount(), false);
+    }
+
+    for (const ProtoBuf::StatusData& status : role.roletempstatuslist())
+        if (const RoleStatusSetting* row = ReturnSettingByid<RoleStatusSetting>(status.id())) rules.AddInfluence(row->influence, 1, false);
+
+    if (saveData_->playermodel().isbuyhappycard()) rules.AddInfluence(DailyPassInfluence, 1, false);
+
+    for (const ProtoBuf::HaxData& hax : role.haxstatuslist())
+        if (const HaxSetting* row = ReturnSettingByid<HaxSetting>(hax.haxid())) rules.AddInfluence(row->statusReward, 1, false);
+}
+
+bool DataManager::CheckIsWillDie() const {
+    if (!RoleProxy) return false;
+    const std::array<float, 4> costs = NightCosts();
+    for (size_t i = 0; i < kNightNeeds.size(); ++i)
+        if (CommonUtil::CheckValue((RoleProxy.get()->*kNightNeeds[i].value)() + costs[i]) <= 0.f) return true;
+    return false;
+}
+
+bool DataManager::Sleep(NewDayInfo& info) {
+    if (!HasSave("过夜") || RefusedAfterRunEnd("Sleep")) return true;
+    RoleProxy->RoleDataUpdate();
+    RoleProxy->Recovery();
+    WorldProxy->ClearTodayWorkingEvt();
+    // The revival is decided before anything of the night is paid.
+    const bool revived = CheckIsWillDie() && RoleProxy->ReviveCount() > 0;
+    if (revived) Revive(info);
+    else if (PayNightCosts(info)) return true;
+    if (PayHealthBonus(info)) return true;
+    RoleProxy->UpdateTempStatus();
+    if (!revived)
+        for (const auto& [status, chance] : kNightStatuses)
+            if (GameRandom::Value() < RoleValue(chance)) RoleProxy->AddTempStatus(status);
+    SaveData();
+    return false;
+}
+
+void DataManager::NewDay(NewDayInfo& info) {
+    if (!HasSave("开始新的一天") || RefusedAfterRunEnd("NewDay")) return;
+    if (WorldHiddenValueOrZero(WorldHiddenValue::Pandora) == 1.f && WorldProxy->GameDate() == "周一") Pandora();
+    const ProtoBuf::RoleData& role = RoleRecord();
+    const int64_t income = static_cast<int64_t>(Interest(role.money())) +
+                           CommonUtil::ToInt32KeepDecimal(RoleValue(RoleHiddenValue::AmountOfMoneyPerDay));
+    const int64_t money = income + PayBlessingEndRewards();
+    info.isNewDay = true;
+    info.statusList = TakeNewVisibleStatuses();
+    info.money = Within32Bits(money);
+    const float fate = RoleValue(RoleHiddenValue::AmountOfFatePerDay);
+    info.fate = PlayerProxy->IsBuyHappyCard() ? fate + fate : fate;
+    info.crimeTips = ReturnTodayCrimeTips();
+    OpenNewDayPanel(info);
+}
+
+int64_t DataManager::PayBlessingEndRewards() {
+    int64_t money = 0;
+    for (ProtoBuf::HaxData& hax : *RoleRecord().mutable_haxstatuslist()) {
+        if (hax.evtstatus() != kHaxRewardDue) continue;
+        const HaxSetting* row = ReturnSettingByid<HaxSetting>(hax.haxid());
+        const std::string_view rewards = row ? CommonUtil::Text(row->endReward).View() : std::string_view{};
+        for (const std::string_view reward : rewards.empty() ? std::vector<std::string_view>{} : GrammarText::Split(rewards, '|')) {
+            const std::vector<std::string_view> parts = GrammarText::Split(reward, ':');
+            const std::string_view value = parts.size() > 1 ? parts[1] : std::string_view{};
+            if (parts[0] == "1") RoleProxy->AddTempStatus(CommonUtil::ToInt32(value));
+            else if (parts[0] == "-1") money += CommonUtil::ToInt32(value);
+        }
+        hax.set_evtstatus(kHaxRewardPaid);
+    }
+    return money;
+}
+
+void DataManager::Pandora() {
+    if (!HasSave("重新发牌") || RefusedAfterRunEnd("Pandora")) return;
+    auto& bag = *RoleRecord().mutable_bag();
+    OrderedMap<int32_t, int64_t> dealt;  // id -> count, in the order the ids first come
+    const auto add = [&dealt](int32_t id, int64_t count) {
+        const int64_t* held = dealt.Find(id);
+        dealt.Set(id, (held ? *held : 0) + count);
+    };
+    std::array<int64_t, kRedealClasses.size()> counts{};
+    for (const ProtoBuf::ItemData& entry : bag) {
+        if (const RedealClass* redeal = RedealClassOf(entry.id()))
+            counts[static_cast<size_t>(redeal - kRedealClasses.data())] += std::max(entry.itemcount(), 0);
+        else
+            add(entry.id(), entry.itemcount());
+    }
+    for (size_t i = 0; i < kRedealClasses.size(); ++i) {
+        const std::vector<int32_t>& cards = *kRedealClasses[i].cards;
+        for (int64_t card = 0; card < counts[i]; ++card)
+            add(cards[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(cards.size())))], 1);
+        eng::Log::Info(fmt::runtime(kRedealClasses[i].countLog), counts[i]);
+    }
+    bag.Clear();
+    for (const auto& [id, count] : dealt) {
+        ProtoBuf::ItemData& entry = *bag.Add();
+        entry.set_id(id);
+        entry.set_itemcount(Within32Bits(count));
+    }
+    RoleProxy->OrderBagById();
+    SaveData();
+}
+
+void DataManager::Confinement(int32_t value, bool isRot) {
+    if (!HasSave("关禁闭") || RefusedAfterRunEnd("Confinement")) return;
+    eng::Log::Error("关禁闭{}", value);
+    RoleProxy->AssignmentValueByConfinement(value);
+    WorldProxy->UpdateWorldTemperatrue(value);
+    EventCenter::Call(EventDef::MaskPanelUseToConfinement,
+                      std::vector<EventCenter::Callback>{[value, isRot] { Instance().ConfinementCovered(value, isRot); }});
+    if (NpcProxy* warden = WorldProxy->GetNpc(NPCType::Boss); warden && isRot) warden->ConfinemtChangeLike(-value);
+    WorldProxy->ConfimentDateUpdate(value);
+    WorldProxy->NpcStautsRecovery();
+}
+
+void DataManager::ConfinementCovered(int32_t value, bool isRot) {
+    if (!HasSave("关禁闭之后") || RefusedAfterRunEnd("Confinement的幕布")) return;
+    if (isRot && value != 0) {
+        const NpcProxy* warden = WorldProxy->GetNpc(NPCType::Boss);
+        PanelManager::Instance().OpenEventHappenPanel((warden ? warden->Name() : std::string()) + "好感度变化",
+                                                      "like:" + std::to_string(-static_cast<int64_t>(value)), std::nullopt);
+    }
+    WorldProxy->WeatherUpdate();
+    NewDayInfo info;
+    info.statusList = TakeNewVisibleStatuses();
+    OpenNewDayPanel(info);
+}
+
 
 // ---- Queries and picks
 

@@ -48,6 +48,7 @@
 #include <vector>
 
 class DymanicProxy;
+struct NewDayInfo;
 class PlayerProxy;
 class RoleProxy;
 class WorldProxy;
@@ -170,6 +171,9 @@ public:
     bool FlushSaveData();
     // Whether a request waits for the end of the frame.
     bool SavePending() const { return savePending_; }
+    // Saves asked for and writes made since the hub was made (a write that failed counts too).
+    uint64_t SaveRequestCount() const { return saveRequests_; }
+    uint64_t SaveWriteCount() const { return saveWrites_; }
 
     // The records of the installed save; null when there is none.
     static ProtoBuf::PlayerModel* GetPlayerModel();
@@ -226,6 +230,38 @@ public:
 
     // Deletes a recommended game's two downloaded pictures (icon and main), each if it exists.
     static void DeletTapTapShareGameInfo(int32_t shareGameId);
+
+    // ---- The night and the morning.
+    // Puts the run's lasting influences into the rule engine, in this order (the influence
+    // operators need not commute): the current weather's (as weather), each entry of the mode's,
+    // the job's first levels, the talents', the card upgrades' (each as often as its level; a
+    // level above the upgrade's top is lowered to it in the record), the held statuses', the
+    // daily pass's, the held blessings'. Run when a save with a run in progress is loaded and at
+    // the start of a run. With isInitial false (no run in progress) it logs and does nothing.
+    void InfluenceInitial(bool isInitial);
+    // The night: the needs judged, the day's values reset, today's work-event offers dropped;
+    // then either a revival (a need would not last the night and a revival is left: every need
+    // at its base line) or the night's costs; the health bonus; the statuses' countdown; unless
+    // the role revived, the four night statuses drawn; a save. `info` receives the night's need
+    // changes. True when the run has ended, by a cost, by the health bonus or before the night:
+    // the night stops there and the caller stops the day.
+    bool Sleep(NewDayInfo& info);
+    // Whether a need would reach 0 from tonight's costs alone (the health bonus not counted).
+    bool CheckIsWillDie() const;
+    // The morning: the Monday re-deal when it is in force, the day's money (interest and income,
+    // plus the blessings' end rewards in money) and fate, the new visible statuses and the crime
+    // tip into `info`, then the morning report opens with it. Pays nothing and saves nothing:
+    // the report pays. Does nothing once the run has ended.
+    void NewDay(NewDayInfo& info);
+    // The Monday re-deal: every SR, R and A card of the bag becomes a random card of its class's
+    // list; other cards stay. Saves.
+    void Pandora();
+    // `value` days in the dark room: needs at 10 with fever and insomnia, the world cools, the
+    // curtain is asked for (MaskPanelUseToConfinement with the callback that, once the screen is
+    // covered, announces the warden's favour change, switches the weather and opens the morning
+    // report), the warden's favour drops by `value` when the role refused him (`isRot`), the
+    // calendar jumps and the characters' presence is rolled.
+    void Confinement(int32_t value, bool isRot);
 
     // ---- The run-ended latch. Set when a run's end is decided (a need or a beating at 0, an
     // ending of the end-of-run check); cleared only by NewGame. While it is set the rule
@@ -305,6 +341,12 @@ private:
     const ProtoBuf::WorldModel& World() const;
     float WorldHiddenValueOrZero(WorldHiddenValue key) const;
 
+    // The blessings whose countdown ended pay their end rewards: statuses are given, the money
+    // is returned for the morning's sum. Each then counts as paid.
+    int64_t PayBlessingEndRewards();
+    // What the confinement's curtain runs once it covers the screen.
+    void ConfinementCovered(int32_t value, bool isRot);
+
     // Runs the frame's pending save once, at the end of the current frame.
     void ScheduleFrameSave();
     void WritePendingSave();
@@ -312,6 +354,8 @@ private:
     std::unique_ptr<ProtoBuf::SaveData> saveData_;
     SaveLoadStatus saveLoadReport_ = SaveLoadStatus::NoSave;
     bool savePending_ = false;
+    uint64_t saveRequests_ = 0;
+    uint64_t saveWrites_ = 0;
     std::weak_ptr<uint64_t> frameSave_;  // the id of the scheduled end-of-frame hook
     bool runEnded_ = false;
     std::set<std::string, std::less<>> refusedAfterEnd_;

@@ -417,6 +417,14 @@ void WorldProxy::OrderIntial(bool) {}
 // The weekly work-event job fills this.
 void WorldProxy::WorkingEventInitial() {}
 
+// ---- The blessing and work-event offers of a later model part
+
+// The blessing offers fill this.
+void WorldProxy::HaxInitial() {}
+
+// The work-event offers fill this.
+void WorldProxy::ClearTodayWorkingEvt() {}
+
 float WorldProxy::GetNewsInfluence(int32_t itemId) const {
     const ProtoBuf::WorldModel& world = World();
     for (const ProtoBuf::StockData& track : world.thisweeknews().thisweekstocklist()) {

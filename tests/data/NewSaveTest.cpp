@@ -1,13 +1,13 @@
 // A first start: the new save with its defaults and its progress records, as the game writes it.
 #include "engine/core/Log.h"
 #include "game/framework/SettingConstant.h"
+#include "tests/data/SaveDecode.h"
 #include "tests/data/ShippedSaveFixture.h"
 
 #include <google/protobuf/text_format.h>
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,7 +70,8 @@ TEST_F(NewSaveTest, AFirstStartMakesTheSaveWithEveryDefault) {
     SettingConstant::NewMousePanelDic = {{0, "10:B&5|SSR&1"}, {1, "-1"}};
     eng::Log::Capture log;
     ASSERT_TRUE(Data().InitialData());
-    EXPECT_EQ(log.Count("新存档"), 1);
+    // The whole line: the start also logs that it applies no run's influences ("…还未有新存档").
+    EXPECT_EQ(log.Count("\n新存档\n"), 1);
     EXPECT_FALSE(fs::exists(SavePath())) << "a new save waits for the first save";
 
     const std::pair<const char*, const char*> defaults[] = {
@@ -173,18 +174,11 @@ TEST_F(NewSaveTest, TheWrittenNewSaveDecodesWithTheSchema) {
     ASSERT_TRUE(Data().InitialData());
     ASSERT_TRUE(Data().FlushSaveData());
 
-    const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path();
-    const std::string command = "protoc --decode=ProtoBuf.SaveData --proto_path='" + root.string() + "' '" +
-                                (root / "proto" / "SaveData.proto").string() + "' < '" + SavePath().string() + "' 2>&1";
-    std::string decoded;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::array<char, 4096> buffer;
-    for (size_t read; (read = fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) decoded.append(buffer.data(), read);
-    EXPECT_EQ(pclose(pipe), 0) << decoded;
+    const DecodedSave decoded = DecodeWithProtoc(SavePath());
+    EXPECT_EQ(decoded.status, 0) << decoded.text;
     // The decoder reads the same message the game holds, field for field.
-    EXPECT_EQ(decoded, Save().DebugString());
-    EXPECT_NE(decoded.find("isNewWeatherType: true"), std::string::npos) << decoded;
+    EXPECT_EQ(decoded.text, Save().DebugString());
+    EXPECT_NE(decoded.text.find("isNewWeatherType: true"), std::string::npos) << decoded.text;
 }
 
 // Small job tables: the starting job's four levels and the unlock flag are independent.
