@@ -15,6 +15,19 @@
 
 namespace screentest {
 
+// Fails once per active text under `root` whose laid-out text is larger than its rect (taller
+// when it wraps, wider or taller when it does not), naming the node and its text. Screen tests
+// call it in their main states with the longest shipped texts.
+inline void ExpectTextsFit(const eng::Node* root) {
+    for (const eng::Text* text : root->GetComponentsInChildren<eng::Text>()) {
+        const eng::Vec2 box = text->Transform().Size();
+        const float height = text->PreferredHeight();
+        const bool fits = height <= box.y + 0.5f && (text->Wrap() || text->PreferredWidth() <= box.x + 0.5f);
+        EXPECT_TRUE(fits) << "text of " << text->GetNode()->Name() << " overflows its " << box.x << " x " << box.y
+                          << " box (" << text->PreferredWidth() << " x " << height << "): " << text->GetText();
+    }
+}
+
 // Screens built in code and handed to the pool, so the manager opens them without bundles.
 class ScreenFixture : public ::testing::Test {
 protected:

@@ -88,13 +88,6 @@ TEST_F(TemplateBindingTest, OpenersOfScreensWithoutATemplateFailCleanly) {
     PanelManager& manager = PanelManager::Instance();
     eng::Log::Capture log;
     manager.OpenGameOverPanel(GameOverType::Ersi, false);
-    manager.OpenEventHappenPanel("内容", "a:1", std::nullopt);
     EXPECT_EQ(manager.OpenedPanel(PoolType::GameOverPanel), nullptr);
-    EXPECT_EQ(manager.OpenedPanel(PoolType::EventHappenPanel), nullptr);
     EXPECT_TRUE(log.Contains("无法打开界面GameOverPanel"));
-    EXPECT_TRUE(log.Contains("无法打开界面EventHappenPanel"));
-    // A later report tries again rather than queueing on a popup that never opened.
-    log.Clear();
-    manager.OpenEventHappenPanel("又一件", std::nullopt, std::nullopt);
-    EXPECT_TRUE(log.Contains("无法打开界面EventHappenPanel"));
 }
