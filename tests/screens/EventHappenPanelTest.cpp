@@ -3,13 +3,19 @@
 // end of a run while the popup is open.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 #include "framework/ScreenFixture.h"
+#include "game/framework/ABManager.h"
+#include "game/framework/PathConstant.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/RoleHiddenValue.h"
 #include "game/framework/SettingConstant.h"
@@ -36,10 +42,23 @@ protected:
         ASSERT_EQ(StreamingFilesCopy::Run().failed, 0);
         RoleFixture::SetUp();
         UseBuiltAssets();
+        InstallInlineSprites();
         SetNeeds(50, 50, 50, 50);
         RoleRecord().set_money(200);
     }
 
+    // The shipped sprites the value line's <sprite=N> tags draw, as the program installs them.
+    static void InstallInlineSprites() {
+        std::vector<eng::Sprite> sprites;
+        for (const auto& sprite : ABManager::Instance().Store().LoadSpriteSet(PathConstant::CommonUIPicPath, "inline_sprites"))
+            if (sprite) sprites.push_back(*sprite);
+        ASSERT_EQ(sprites.size(), 7u);
+        eng::Text::SetInlineSprites(std::move(sprites));
+    }
+    void TearDown() override {
+        eng::Text::SetInlineSprites({});
+        RoleFixture::TearDown();
+    }
     void UseBuiltAssets() {
         std::string error;
         ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), dir.Path().string(), &error))
@@ -243,4 +262,34 @@ TEST_F(EventHappenPanelTest, WhenTheRunEndsTheRestOfTheEventAndTheQueueAreDroppe
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->curEventDataList.size(), 1u);
     EXPECT_EQ(Proxy().Money(), 211);
+}
+
+// The popup with a value line and two cards, kept in the build tree (screenshots/event_popup.png):
+// the dimmed yard around the plate, the inline money sprite, the card views and the warm button.
+TEST_F(EventHappenPanelTest, ThePopupPictureShowsItsPlateValueLineCardsAndButton) {
+    EventHappenPanel* popup = Open("getMoney:120|getItem:104&2/103&1");
+    ASSERT_NE(popup, nullptr);
+    engine.Step(30, 1.f / 60);  // past the opening animation
+    screentest::ExpectTextsFit(popup->GetNode());
+    engine->RenderFrame();
+    const std::filesystem::path shots = testsupport::BuiltAssets().parent_path() / "screenshots";
+    std::filesystem::create_directories(shots);
+    ASSERT_TRUE(engine->GetRenderer().SavePng((shots / "event_popup.png").string()));
+
+    const eng::Renderer::Pixels pixels = engine->GetRenderer().ReadPixels();
+    const auto at = [&](eng::Component* widget) {
+        const auto corners = widget->Transform().WorldCorners();
+        const eng::Vec3 world{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
+        const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
+        const uint32_t p = pixels.At(static_cast<int>(screen.x), pixels.h - 1 - static_cast<int>(screen.y));
+        return std::array<int, 3>{static_cast<int>(p >> 24 & 0xff), static_cast<int>(p >> 16 & 0xff),
+                                  static_cast<int>(p >> 8 & 0xff)};
+    };
+    const uint32_t edge = pixels.At(20, 1900);
+    EXPECT_LT(((edge >> 24 & 0xff) + (edge >> 16 & 0xff) + (edge >> 8 & 0xff)) / 3, 30u) << "the yard is dimmed";
+    const auto button = at(popup->btn_next);
+    EXPECT_GT(button[0], button[2] + 80) << "the next button is ember";
+    EXPECT_EQ(Shown(*popup).size(), 2u);
+    // The money tag draws as the coin, far narrower than the tag written out.
+    EXPECT_LT(popup->txt_influence->PreferredWidth(), 300);
 }
