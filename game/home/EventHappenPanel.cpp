@@ -226,6 +226,7 @@ void EventHappenPanel::ApplyDraw(std::string_view name, bool gained, const DrawM
         if (gained) Role().AddItem(id, count);
         else Role().RemoveItem(id, count);
     }
+    // Picking the SSR card (item 101) from a pocket earns the first thief achievement.
     if (name == "stole" && drawn.Contains(101)) Player().GetAchievement(AchieveType::小试身手, true);
     if (name == "stolen" && DataManager::DymanicProxy->RoleHiddenDic[RoleHiddenValue::KuZhongZuoLe] > 0)
         Role().ChangeSan(10);
