@@ -3,6 +3,8 @@
 #include "game/model/ItemProxy.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -19,6 +21,11 @@ struct InfluenceSnapshot {
     };
     std::map<std::string, float> values;  // "role 901", "world 701"
     std::map<int32_t, Item> items;
+
+    static std::string Text(float value) {
+        char text[32];
+        return std::string(text, std::to_chars(std::begin(text), std::end(text), value).ptr);
+    }
 
     static InfluenceSnapshot Of(const DymanicProxy& rules) {
         InfluenceSnapshot snapshot;
@@ -40,7 +47,7 @@ struct InfluenceSnapshot {
         std::vector<std::string> found;
         const auto compare = [&](const std::string& what, float a, float b) {
             if (std::fabs(a - b) > relative * std::max(std::fabs(a), std::fabs(b)))
-                found.push_back(what + ": " + std::to_string(a) + " against " + std::to_string(b));
+                found.push_back(what + ": " + Text(a) + " against " + Text(b));
         };
         const auto keys = [](const auto& map) {
             std::vector<typename std::decay_t<decltype(map)>::key_type> list;
