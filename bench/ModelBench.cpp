@@ -1,10 +1,18 @@
 // What players feel of the rule engine: building it from the shipped tables, as every installed
-// save and every new run does, and a run's lasting influences coming and going (each status,
-// weather, mode, job, talent, card upgrade and blessing applied and reversed once).
+// save and every new run does, a run's lasting influences coming and going (each status,
+// weather, mode, job, talent, card upgrade and blessing applied and reversed once), and a night
+// with its morning in the middle of a run.
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/data/DataManager.h"
+#include "engine/core/Engine.h"
+#include "game/data/GameRandom.h"
 #include "game/model/DymanicProxy.h"
+#include "game/model/NewDayInfo.h"
+#include "game/model/PlayerProxy.h"
+#include "game/model/RoleProxy.h"
+#include "game/model/WorldProxy.h"
+#include "proto/SaveData.pb.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +93,73 @@ void BM_ApplyAndReverseShippedInfluences(benchmark::State& state) {
     state.SetLabel(std::to_string(influences.size()) + " strings");
 }
 BENCHMARK(BM_ApplyAndReverseShippedInfluences)->Unit(benchmark::kMicrosecond);
+
+// A night and its morning on a save in the middle of a run: day 20 of a normal run with a job,
+// two talents, twelve statuses and every kind of card in the bag. Everything the home screen and
+// the morning report call is timed: the night, the calendar, the characters' presence, the
+// morning and its payment. Saves only mark the save as changed, as in play, where the one write
+// of the frame follows at its end: the writes are left out and counted. Each night starts from
+// the same save and rule engine, rebuilt while the clock is stopped.
+void BM_NightAndMorning(benchmark::State& state) {
+    ShippedData data;
+    std::string error;
+    const std::unique_ptr<eng::Engine> engine = eng::Engine::Create(eng::EngineOptions{}, &error);
+    if (!engine) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    DataManager& hub = DataManager::Instance();
+    ProtoBuf::SaveData& save = *hub.saveData();
+    GameRandom::SetSeed(20);
+    hub.NewGame(1001, {2007, 2101}, 0);
+    save.mutable_worldmodel()->set_day(20);
+    save.mutable_worldmodel()->set_date(1);
+    for (int32_t status = 10018; status <= 10028; ++status) DataManager::RoleProxy->AddTempStatus(status);
+    DataManager::RoleProxy->AddTempStatus(10015);
+    for (const ItemSetting& row : hub.itemList) DataManager::RoleProxy->AddItem(std::stoi(*row.id), 5);
+    for (ProtoBuf::AttributeData* need : {save.mutable_rolemodel()->mutable_role()->mutable_food(), save.mutable_rolemodel()->mutable_role()->mutable_water(),
+                                          save.mutable_rolemodel()->mutable_role()->mutable_san(), save.mutable_rolemodel()->mutable_role()->mutable_temperature()})
+        need->set_value(60.f);
+    const ProtoBuf::SaveData midRun = save;
+
+    uint64_t requests = 0, nights = 0, writesDuringNights = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        save = midRun;
+        DataManager::DymanicProxy = std::make_unique<DymanicProxy>(save);
+        hub.InfluenceInitial(true);
+        const uint64_t requestsBefore = hub.SaveRequestCount(), writesBefore = hub.SaveWriteCount();
+        state.ResumeTiming();
+
+        NewDayInfo info;
+        if (!hub.Sleep(info)) {
+            DataManager::WorldProxy->DateUpdate(1);
+            DataManager::WorldProxy->NpcStautsRecovery();
+            hub.NewDay(info);
+            DataManager::RoleProxy->ChangeMoney(info.money);
+            DataManager::PlayerProxy->ChangeFate(info.fate);
+        }
+
+        state.PauseTiming();
+        requests += hub.SaveRequestCount() - requestsBefore;
+        writesDuringNights += hub.SaveWriteCount() - writesBefore;
+        ++nights;
+        state.ResumeTiming();
+    }
+    // The frame ends: the night's requests become one write.
+    const uint64_t writesBefore = hub.SaveWriteCount();
+    engine->Step(1.f / 60);
+    const uint64_t frameWrites = hub.SaveWriteCount() - writesBefore;
+    state.counters["save requests per night"] = static_cast<double>(requests) / static_cast<double>(nights);
+    state.counters["writes during a night"] = static_cast<double>(writesDuringNights) / static_cast<double>(nights);
+    state.counters["writes at the frame's end"] = static_cast<double>(frameWrites);
+    DataManager::PlayerProxy.reset();
+    DataManager::RoleProxy.reset();
+    DataManager::WorldProxy.reset();
+    DataManager::DymanicProxy.reset();
+    DataManager::Instance() = DataManager{};
+}
+BENCHMARK(BM_NightAndMorning)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

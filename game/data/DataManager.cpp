@@ -454,12 +454,14 @@ std::string_view DataManager::ApplicationVersion() { return FROSTYARD_VERSION; }
 
 namespace {
 
-constexpr int32_t kNormalMode = 0;
+constexpr int32_t kNormalMode = 0, kHardMode = 1, kEndlessMode = 2, kQuickMode = 3;
 // A blessing's state once its countdown ended, and once its end reward was paid.
 constexpr int32_t kHaxRewardDue = 2, kHaxRewardPaid = 1;
 // The health bonus: one point on every need per this much money.
 constexpr int32_t kMoneyPerHealthPoint = 2000;
 constexpr float kInterestRate = 0.1f;
+// A need's state at the start of a run: at or above its desire line.
+constexpr int32_t kNeedHigh = 2;
 
 float RoleValue(RoleHiddenValue key) { return DataManager::DymanicProxy->ReturnRoleHiddenValueByType(key); }
 
@@ -757,6 +759,131 @@ void DataManager::ConfinementCovered(int32_t value, bool isRot) {
     NewDayInfo info;
     info.statusList = TakeNewVisibleStatuses();
     OpenNewDayPanel(info);
+}
+
+void DataManager::NewGame(int32_t jobId, const std::vector<int32_t>& curTalentList, int32_t gameModel) {
+    if (!HasSave("开始新的一局")) return;
+    ClearRunEnded();
+    if (!RoleProxy->isNewRoleData()) {
+        eng::Log::Info("清空数据");
+        CreatNewRoleData();
+        CreatNewWorldData();
+        ClearPlayerData();
+        DymanicProxy->ClearDicInfo();
+    }
+    ProtoBuf::RoleData& role = RoleRecord();
+    ProtoBuf::PlayerModel& player = *saveData_->mutable_playermodel();
+    role.set_thisgamemodel(gameModel);
+    player.set_lastselectmodel(gameModel);
+
+    // The player's level of the job; a job the player has no record of gives job 0 at level 0.
+    ProtoBuf::JobData& job = *role.mutable_curjob();
+    job.Clear();
+    const auto& owned = player.fatedata().joblist();
+    if (const auto record = std::find_if(owned.begin(), owned.end(), [jobId](const ProtoBuf::JobData& j) { return j.jobid() == jobId; });
+        record != owned.end()) {
+        job.set_jobid(record->jobid());
+        job.set_unlockcount(record->unlockcount());
+    }
+    for (const int32_t talent : curTalentList) role.add_talentlist(talent);
+
+    // The run takes the card upgrades owned at its start.
+    eng::Log::Info("本回合卡牌强化");
+    for (const ProtoBuf::ItemTreeData& upgrade : player.fatedata().itemtreelist())
+        *saveData_->mutable_worldmodel()->add_curitemtreelist() = upgrade;
+
+    InfluenceInitial(true);
+    InitialWorldData();
+    InitialRoleData();
+    role.set_isnew(false);
+    WorldProxy->HaxInitial();
+    if (gameModel == kNormalMode || gameModel == kHardMode) role.set_isthisgamegethax(true);
+    else if (gameModel == kEndlessMode || gameModel == kQuickMode) role.set_isthisgamegethax(false);
+    SaveData();
+}
+
+void DataManager::ClearData() {
+    if (!HasSave("结束本局")) return;
+    if (!runEnded_) EndRun("清空数据");
+    RoleRecord().set_isnew(true);
+    ClearHaxInfluence();  // before the new role record, which holds no blessing
+    CreatNewRoleData();
+    ClearPlayerData();
+    // Before the new world record, which holds the sun.
+    if (const WeatherSetting* weather = WorldProxy->Weather()) DymanicProxy->ReduceInfluence(weather->influence, true);
+    CreatNewWorldData();
+    DymanicProxy->ClearDicInfo();
+    FlushSaveData();
+}
+
+void DataManager::InitialWorldData() {
+    if (!HasSave("初始化世界数据")) return;
+    eng::Log::Info("初始化世界数据");
+    ProtoBuf::WorldModel& world = *saveData_->mutable_worldmodel();
+    world.set_day(0);
+    world.set_date(2);
+    world.set_weather(0);
+    world.set_curworldtemperature(0);
+    WorldProxy->DateUpdate(1);
+    // The character objects find their records by id, so the new records are theirs at once.
+    for (int32_t id = CommonUtil::ToInt32(NPCType::Gangs); id <= CommonUtil::ToInt32(NPCType::Thief); ++id)
+        world.add_npclist()->set_id(id);
+    for (int32_t type = 1; type <= 14; ++type) world.add_passerlist()->set_type(type);
+    WorldProxy->NpcStautsRecovery();
+    world.set_gangsneedfatecount(5);
+    world.set_thiefneedfatecount(2);
+    world.set_switchneedfatecount(1);
+    world.set_talentneedfatecount(1);
+    WorldProxy->StockIntial();
+    world.set_thisweekcanrefreashordertimes(1);
+    WorldProxy->OrderIntial(false);
+}
+
+void DataManager::InitialRoleData() {
+    if (!HasSave("初始化角色数据")) return;
+    ProtoBuf::RoleData& role = RoleRecord();
+    const auto start = [](ProtoBuf::AttributeData& need, RoleHiddenValue value) {
+        need.set_value(RoleValue(value));
+        need.set_continuetime(0);
+        need.set_statustype(kNeedHigh);
+    };
+    start(*role.mutable_food(), RoleHiddenValue::InitialFood);
+    start(*role.mutable_water(), RoleHiddenValue::InitialWater);
+    start(*role.mutable_san(), RoleHiddenValue::InitialSan);
+    start(*role.mutable_temperature(), RoleHiddenValue::InitialTemp);
+    role.set_money(CommonUtil::ToInt32(RoleValue(RoleHiddenValue::InitialMoney)));
+    ProtoBuf::DynamicValueData& today = *role.mutable_dynamicvalue();
+    today.Clear();
+    today.set_bargainrate(RoleValue(RoleHiddenValue::BargainRate));
+    today.set_thieftipetimes(CommonUtil::ToInt32(RoleValue(RoleHiddenValue::ThiefTipeTimes)));
+    role.set_endstatus(0);
+    role.set_totalssr(0);
+    role.set_totaldrawcardtime(0);
+    role.set_totalbehittimes(0);
+    role.set_totalstolencount(0);
+    role.set_totalswitchbigrewardtimes(0);
+    role.set_totalgambeltimes(0);
+    role.set_totalbosstimes(0);
+    role.set_totalgoouttimes(0);
+    role.set_itemusecount("");
+    role.set_curmousepanelstatus(0);
+    role.set_perdaytendrawtimes(0);
+    role.set_perdayonedrawtimes(0);
+    role.set_curmousercardid(0);
+    role.set_curmousesrcardid(0);
+    role.set_perdaystolentimes(true);
+    role.set_perdaybestolentimes(true);
+    role.clear_haxchooselist();
+    role.clear_haxstatuslist();
+    role.clear_alreadyshowuphaxlist();
+}
+
+void DataManager::ClearHaxInfluence() {
+    if (!HasSave("清除福报的影响")) return;
+    const ProtoBuf::RoleData& role = RoleRecord();
+    if (!role.isthisgamegethax()) return;
+    for (const ProtoBuf::HaxData& hax : role.haxstatuslist())
+        if (const HaxSetting* row = ReturnSettingByid<HaxSetting>(hax.haxid())) DymanicProxy->ReduceInfluence(row->statusReward, false);
 }
 
 

@@ -231,7 +231,7 @@ public:
     // Deletes a recommended game's two downloaded pictures (icon and main), each if it exists.
     static void DeletTapTapShareGameInfo(int32_t shareGameId);
 
-    // ---- The night and the morning.
+    // ---- The night and the morning, and the start and end of a run.
     // Puts the run's lasting influences into the rule engine, in this order (the influence
     // operators need not commute): the current weather's (as weather), each entry of the mode's,
     // the job's first levels, the talents', the card upgrades' (each as often as its level; a
@@ -262,6 +262,24 @@ public:
     // report), the warden's favour drops by `value` when the role refused him (`isRot`), the
     // calendar jumps and the characters' presence is rolled.
     void Confinement(int32_t value, bool isRot);
+    // Starts a run: the run-ended latch cleared; a run in progress is replaced by fresh records
+    // ("清空数据") and the rule engine put back to the tables; the mode, the player's level of
+    // the job, the talents (good ones, then bad ones) and the owned card upgrades; the lasting
+    // influences; the world's and the role's start values; blessings emptied; saved.
+    void NewGame(int32_t jobId, const std::vector<int32_t>& curTalentList, int32_t gameModel);
+    // Ends a run: the role is new again, the held blessings' and the weather's influences are
+    // reversed, fresh role and world records replace the old, the run's achievement marks clear,
+    // the rule engine is back to the tables, and the save is written at once. The player's
+    // progress stays. The run-ended latch stays set (it is set here if nothing set it) until the
+    // next run starts, so nothing of the ended run reaches the fresh records.
+    void ClearData();
+    // The world of a new run: day 1, a Wednesday, sun, the five characters and fourteen passers
+    // with their first presence, the fate costs, the week's price tracks and orders.
+    void InitialWorldData();
+    // The role's start values from the rule engine's hidden values (after the run's influences).
+    void InitialRoleData();
+    // Reverses the influences of the blessings held in the ending run, when the run had blessings.
+    void ClearHaxInfluence();
 
     // ---- The run-ended latch. Set when a run's end is decided (a need or a beating at 0, an
     // ending of the end-of-run check); cleared only by NewGame. While it is set the rule
