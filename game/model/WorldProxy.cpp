@@ -547,6 +547,28 @@ int32_t DrawStars(int32_t weather) {
     return pick ? TableReader::ParseId(rows[*pick].id).value_or(0) : 0;
 }
 
+// One follow-up drawn for each of last week's stories that has any; `visible` counts those
+// that are printed.
+std::vector<ProtoBuf::NewsData> FollowUpNews(const google::protobuf::RepeatedPtrField<ProtoBuf::NewsData>& lastWeek, int32_t& visible) {
+    std::vector<ProtoBuf::NewsData> followUps;
+    for (const ProtoBuf::NewsData& story : lastWeek) {
+        const NewsSetting* row = NewsRow(story.newsid());
+        if (!row || CommonUtil::Text(row->nextNewsId).Empty()) continue;
+        const std::vector<std::string_view> ids = GrammarText::Split(*row->nextNewsId, '|');
+        const std::string_view id = ids[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(ids.size())))];
+        const std::optional<int32_t> followId = TableReader::ParseId(std::string(id));
+        const NewsSetting* followUp = followId ? NewsRow(*followId) : nullptr;
+        if (!followUp) {
+            eng::Log::Warn("新闻{}的后续新闻“{}”不存在，跳过", story.newsid(), id);
+            continue;
+        }
+        followUps.push_back(DataManager::NewsOf(*followUp));
+        eng::Log::Info("存在后续新闻{}", CommonUtil::Text(followUp->content).View());
+        if (!CommonUtil::ToBool(followUp->isHidden)) ++visible;
+    }
+    return followUps;
+}
+
 int32_t BonusGrade() {
     const float r = GameRandom::Value();
     return r <= 0.6f ? 0 : r <= 0.8f ? 1 : 2;
@@ -571,7 +593,7 @@ void WorldProxy::NewsInitial() {
     else eng::Log::Warn("没有可选的头条新闻，本周报纸没有头条");
     int32_t visible = 0;
     if (!lastWeek.empty()) {
-        const std::vector<ProtoBuf::NewsData> followUps = FollowUpNews(visible);
+        const std::vector<ProtoBuf::NewsData> followUps = FollowUpNews(lastWeek, visible);
         paper.insert(paper.end(), followUps.begin(), followUps.end());
     }
     if (visible < static_cast<int32_t>(kPrintedStories)) {
@@ -581,27 +603,6 @@ void WorldProxy::NewsInitial() {
     auto& stories = *world.mutable_thisweeknews()->mutable_thisweeknewslist();
     stories.Clear();
     stories.Add(paper.begin(), paper.end());
-    DataManager::Instance().SaveData();
-}
-
-std::vector<ProtoBuf::NewsData> WorldProxy::FollowUpNews(int32_t& visible) const {
-    std::vector<ProtoBuf::NewsData> followUps;
-    for (const ProtoBuf::NewsData& story : World().thisweeknews().thisweeknewslist()) {
-        const NewsSetting* row = NewsRow(story.newsid());
-        if (!row || CommonUtil::Text(row->nextNewsId).Empty()) continue;
-        const std::vector<std::string_view> ids = GrammarText::Split(*row->nextNewsId, '|');
-        const std::string_view id = ids[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(ids.size())))];
-        const std::optional<int32_t> followId = TableReader::ParseId(std::string(id));
-        const NewsSetting* followUp = followId ? NewsRow(*followId) : nullptr;
-        if (!followUp) {
-            eng::Log::Warn("新闻{}的后续新闻“{}”不存在，跳过", story.newsid(), id);
-            continue;
-        }
-        followUps.push_back(DataManager::NewsOf(*followUp));
-        eng::Log::Info("存在后续新闻{}", CommonUtil::Text(followUp->content).View());
-        if (!CommonUtil::ToBool(followUp->isHidden)) ++visible;
-    }
-    return followUps;
 }
 
 void WorldProxy::StockIntial() {
@@ -668,7 +669,8 @@ void WorldProxy::OrderIntial(bool isAD) {
     auto& orders = *World().mutable_orderlist();
     orders.Clear();
     for (int32_t count = hasPass ? kOrdersWithPass : kOrdersWithoutPass; count > 0; --count) *orders.Add() = DrawOrder(clients);
-    if (isAD && World().thisweekcanrefreashordertimes() > 0)
+    if (!isAD) return;  // Monday and a new world save after their jobs
+    if (World().thisweekcanrefreashordertimes() > 0)
         World().set_thisweekcanrefreashordertimes(World().thisweekcanrefreashordertimes() - 1);
     DataManager::Instance().SaveData();
 }
@@ -695,7 +697,7 @@ std::optional<ProtoBuf::ItemData> WorldProxy::DrawDistinctLine(int32_t lineClass
     std::optional<ProtoBuf::ItemData> line = ReturnOrderItemProba(lineClass);
     while (line && HasCard(earlier, line->id())) {
         if (!ClassHasOtherCard(lineClass, earlier)) {
-            eng::Log::Warn("委托第{}档没有别的卡牌可选，这一行不要了", lineClass);
+            eng::Log::Warn("委托第{}档没有别的卡牌可选，这一行略去", lineClass);
             return std::nullopt;
         }
         line = ReturnOrderItemProba(lineClass);

@@ -11,7 +11,6 @@
 
 namespace ProtoBuf {
 class ItemData;
-class NewsData;
 class OrderData;
 class PasserData;
 class SaveData;
@@ -114,8 +113,9 @@ public:
     // Replaces the week's orders: four, or five with the daily pass, each for another client (the
     // gambler only while he is not released), with stars drawn by the weather, one to three lines
     // of distinct cards, their sale value and a bonus grade. A refresh (isAD) uses one of the
-    // week's paid refreshes, never taking them below 0. A line whose class offers no card the
-    // order does not hold already is left out (logged).
+    // week's paid refreshes, never taking them below 0, and asks for a save (the calendar and a
+    // new world save after their jobs). A line whose class offers no card the order does not
+    // hold already is left out (logged).
     virtual void OrderIntial(bool isAD);
     // One order line of class 1 to 4: an SR, R or A card by the class's odds, and the count that
     // class asks of that card grade. None when the draw passes the odds, or the class has no row
@@ -153,9 +153,6 @@ private:
     void RunMondayJobs(bool withWeatherAndOrders);
 
     // ---- Newspaper, price tracks and weekly orders
-    // The follow-ups of last week's stories, one drawn per story that has any; `visible` counts
-    // those that are printed.
-    std::vector<ProtoBuf::NewsData> FollowUpNews(int32_t& visible) const;
     // One order of the week, its client taken out of `clients`.
     ProtoBuf::OrderData DrawOrder(std::vector<int32_t>& clients) const;
     // A line of that class whose card differs from the earlier lines', drawn again while it does

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -153,7 +154,7 @@ TEST_F(WorldOrdersTest, TheWeatherPicksTheStarOdds) {
 }
 
 // A refresh uses one of the week's paid refreshes, but never takes them below 0: the daily pass
-// rebuilds the orders whatever is left.
+// rebuilds the orders whatever is left. A refresh reaches the file at once.
 TEST_F(WorldOrdersTest, ARefreshUsesOneOfTheWeeksRefreshesDownTo0) {
     InstallOrders();
     struct Case {
@@ -161,13 +162,16 @@ TEST_F(WorldOrdersTest, ARefreshUsesOneOfTheWeeksRefreshesDownTo0) {
         bool isAD;
         int32_t after;
     };
-    for (const Case c : {Case{1, true, 0}, Case{0, true, 0}, Case{2, true, 1}, Case{1, false, 1}}) {
+    ASSERT_FALSE(std::filesystem::exists(SavePath()));
+    for (const Case c : {Case{1, false, 1}, Case{1, true, 0}, Case{0, true, 0}, Case{2, true, 1}}) {
         SCOPED_TRACE(testing::Message() << c.before << (c.isAD ? " refreshed" : " on Monday"));
         World().set_thisweekcanrefreashordertimes(c.before);
         World().clear_orderlist();
         Board().OrderIntial(c.isAD);
         EXPECT_EQ(Board().OrderRefreashTimes(), c.after);
         EXPECT_EQ(Board().OrderList().size(), 4u);
+        EXPECT_EQ(std::filesystem::exists(SavePath()), c.isAD) << "a refresh is saved at once; Monday's orders with the calendar";
+        std::filesystem::remove(SavePath());
     }
 }
 
