@@ -64,13 +64,6 @@ bool Contains(const google::protobuf::RepeatedField<int32_t>& list, int32_t valu
     return std::find(list.begin(), list.end(), value) != list.end();
 }
 
-ProtoBuf::NewsData NewsOf(const NewsSetting& row) {
-    ProtoBuf::NewsData news;
-    news.set_newsid(TableReader::ParseId(row.id).value_or(0));
-    news.set_newstypeid(CommonUtil::ToInt32(row.newsTypeId));
-    return news;
-}
-
 // The shortest decimal text that reads back as the same float.
 std::string ShortestText(float value) {
     char text[32];
@@ -938,6 +931,13 @@ const SwitchNPCSetting* DataManager::ReturnSwitchNPCBySwitchScore(float score) c
     }
     const std::optional<size_t> pick = WeightedPick::ByShares(weights, sum, GameRandom::Value());
     return pick ? candidates[*pick] : nullptr;
+}
+
+ProtoBuf::NewsData DataManager::NewsOf(const NewsSetting& row) {
+    ProtoBuf::NewsData news;
+    news.set_newsid(TableReader::ParseId(row.id).value_or(0));
+    news.set_newstypeid(CommonUtil::ToInt32(row.newsTypeId));
+    return news;
 }
 
 std::optional<ProtoBuf::NewsData> DataManager::ReturnTopNews() const {

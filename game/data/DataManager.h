@@ -226,6 +226,8 @@ public:
     // and its current exchange and theft weights (as text); its other fields are absent.
     std::vector<ItemSetting> ReturnAvailableListByScore(float score) const;
     std::vector<const NewsSetting*> ReturnThisItemNews(int32_t itemId) const;
+    // A story as the paper keeps it: the row's id and kind.
+    static ProtoBuf::NewsData NewsOf(const NewsSetting& row);
     float ReturnThiefValue(bool isAD) const;
 
     // Deletes a recommended game's two downloaded pictures (icon and main), each if it exists.

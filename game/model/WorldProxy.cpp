@@ -5,19 +5,25 @@
 #include "game/data/GameRandom.h"
 #include "game/data/TableReader.h"
 #include "game/data/WeightedPick.h"
+#include "game/framework/CardType.h"
 #include "game/framework/CommonUtil.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/OrderNpcType.h"
+#include "game/framework/SettingConstant.h"
 #include "game/framework/WeatherType.h"
 #include "game/framework/WorldHiddenValue.h"
 #include "game/model/DymanicProxy.h"
+#include "game/model/GrammarText.h"
 #include "game/model/NpcPayload.h"
 #include "game/model/NpcProxy.h"
+#include "game/model/PlayerProxy.h"
 #include "proto/SaveData.pb.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -403,17 +409,6 @@ void WorldProxy::WeatherInitial() {
 
 // ---- The weekly jobs of later model parts
 
-void WorldProxy::NewsInitial() {
-    WeatherInitial();
-    // The weekly paper job builds the new paper here.
-}
-
-// The weekly price-track job fills this.
-void WorldProxy::StockIntial() {}
-
-// The weekly order job fills this.
-void WorldProxy::OrderIntial(bool) {}
-
 // The weekly work-event job fills this.
 void WorldProxy::WorkingEventInitial() {}
 
@@ -425,6 +420,234 @@ void WorldProxy::HaxInitial() {}
 // The work-event offers fill this.
 void WorldProxy::ClearTodayWorkingEvt() {}
 
+// ---- Newspaper, price tracks and weekly orders
+
+namespace {
+
+constexpr size_t kPrintedStories = 4;  // stories printed below the top story
+constexpr int32_t kSSRItemType = 1;    // the two item types whose prices do not move
+constexpr int32_t kFlatItemType = 6;
+constexpr size_t kWeekdayOffsets = 6;  // Monday to Saturday
+constexpr int32_t kGamblerReleased = 6;
+constexpr int32_t kOrdersWithPass = 5;
+constexpr int32_t kOrdersWithoutPass = 4;
+
+const NewsSetting* NewsRow(int32_t id) {
+    const SettingDic<NewsSetting>& rows = DataManager::Instance().newsDic;
+    const auto found = rows.find(id);
+    return found == rows.end() ? nullptr : found->second;
+}
+
+// A uniform whole number from lo to hi, both included.
+int32_t UniformBetween(int32_t lo, int32_t hi) { return GameRandom::Range(lo, Clamped(static_cast<int64_t>(hi) + 1)); }
+
+bool HasFlatTrack(const ItemProxy& item) { return item.ItemType() == kSSRItemType || item.ItemType() == kFlatItemType; }
+
+// A story's push on its item's price: "low,high" gives a whole number between the two, both
+// included; a single number is itself.
+int32_t StoryPush(const NewsSetting& story) {
+    const std::vector<std::string_view> ends = GrammarText::Split(CommonUtil::Text(story.influenceRate).View(), ',');
+    if (ends.size() == 2) return UniformBetween(CommonUtil::ToInt32(ends[0]), CommonUtil::ToInt32(ends[1]));
+    return CommonUtil::ToInt32(story.influenceRate);
+}
+
+// The week's target of an item: the pushes of this week's stories about it, added.
+int32_t TrackTarget(int32_t itemId) {
+    int64_t target = 0;
+    for (const NewsSetting* story : DataManager::Instance().ReturnThisItemNews(itemId)) target += StoryPush(*story);
+    return Clamped(target);
+}
+
+void AddTrack(ProtoBuf::PaperData& paper, const ItemProxy& item, std::vector<int32_t> values) {
+    ProtoBuf::StockData& track = *paper.add_thisweekstocklist();
+    track.set_itemid(item.id);
+    track.set_itemtype(item.ItemType());
+    track.mutable_perdayvaluelist()->Add(values.begin(), values.end());
+}
+
+// [first, six offsets each drawn from lo..hi, last].
+std::vector<int32_t> MovingTrack(int32_t first, int32_t lo, int32_t hi, int32_t last) {
+    std::vector<int32_t> values{first};
+    for (size_t day = 0; day < kWeekdayOffsets; ++day) values.push_back(UniformBetween(lo, hi));
+    values.push_back(last);
+    return values;
+}
+
+// Where an order line's draw lands: the first grade whose bound the draw does not pass.
+struct GradeOdds {
+    CardType grade;
+    float upTo;
+};
+
+std::array<GradeOdds, 3> OddsOf(const OrderItemProbaSetting& row) {
+    const float sr = CommonUtil::ToFloat(row.SRProba), r = CommonUtil::ToFloat(row.RProba), a = CommonUtil::ToFloat(row.AProba);
+    return {{{CardType::SR, sr / 100.f}, {CardType::R, (sr + r) / 100.f}, {CardType::A, (sr + r + a) / 100.f}}};
+}
+
+const std::vector<int32_t>& CardsOf(CardType grade) {
+    return grade == CardType::SR ? SettingConstant::SRList : grade == CardType::R ? SettingConstant::RList : SettingConstant::AList;
+}
+
+// How many cards of that grade a line of that class asks for; none when the class asks none.
+const int32_t* LineCount(int32_t lineClass, CardType grade) {
+    const OrderedMap<CardType, int32_t>* counts = SettingConstant::StarWithItemCountDic.Find(lineClass);
+    return counts ? counts->Find(grade) : nullptr;
+}
+
+bool HasCard(const std::vector<ProtoBuf::ItemData>& lines, int32_t id) {
+    return std::any_of(lines.begin(), lines.end(), [id](const ProtoBuf::ItemData& line) { return line.id() == id; });
+}
+
+// Whether a line of that class can still draw a card that no earlier line holds: some grade it
+// reaches with a chance above 0, and asks a count of, has such a card.
+bool ClassHasOtherCard(int32_t lineClass, const std::vector<ProtoBuf::ItemData>& earlier) {
+    const SettingDic<OrderItemProbaSetting>& rows = DataManager::Instance().orderItemProbaDic;
+    const auto row = rows.find(lineClass);
+    if (row == rows.end()) return false;
+    float below = 0.f;
+    for (const GradeOdds& odds : OddsOf(*row->second)) {
+        const bool reached = std::min(odds.upTo, 1.f) > below;
+        below = std::max(below, odds.upTo);
+        if (!reached || !LineCount(lineClass, odds.grade)) continue;
+        const std::vector<int32_t>& cards = CardsOf(odds.grade);
+        if (std::any_of(cards.begin(), cards.end(), [&earlier](int32_t id) { return !HasCard(earlier, id); })) return true;
+    }
+    return false;
+}
+
+// The classes of an order's lines by its stars; no line for any other star count.
+std::vector<int32_t> LineClasses(int32_t stars) {
+    switch (stars) {
+        case 1: return {1};
+        case 2: return {2};
+        case 3: return {2, 1};
+        case 4: return GameRandom::Value() <= 0.5f ? std::vector<int32_t>{2, 2} : std::vector<int32_t>{3, 1};
+        case 5: return GameRandom::Value() <= 0.5f ? std::vector<int32_t>{2, 2, 1} : std::vector<int32_t>{3, 1, 1};
+        case 6: {
+            const float r = GameRandom::Value();
+            if (r <= 0.3f) return {2, 2, 2};
+            if (r <= 0.7f) return {3, 2, 1};
+            return {4, 1, 1};
+        }
+        default: return {};
+    }
+}
+
+// An order's stars: the rows walked in table order by their percentage for this weather; 0 when
+// the draw passes them all.
+int32_t DrawStars(int32_t weather) {
+    const std::vector<OrderStarProbaSetting>& rows = DataManager::Instance().orderStarProbaList;
+    std::vector<float> weights;
+    for (const OrderStarProbaSetting& row : rows) {
+        const std::vector<std::string_view> byWeather = GrammarText::Split(CommonUtil::Text(row.weatherProba).View(), '|');
+        const bool known = weather >= 0 && static_cast<size_t>(weather) < byWeather.size();
+        weights.push_back(known ? CommonUtil::ToFloat(byWeather[static_cast<size_t>(weather)]) : 0.f);
+    }
+    const std::optional<size_t> pick = WeightedPick::ByShares(weights, 100.f, GameRandom::Value());
+    return pick ? TableReader::ParseId(rows[*pick].id).value_or(0) : 0;
+}
+
+// One follow-up drawn for each of last week's stories that has any; `visible` counts those
+// that are printed.
+std::vector<ProtoBuf::NewsData> FollowUpNews(const google::protobuf::RepeatedPtrField<ProtoBuf::NewsData>& lastWeek, int32_t& visible) {
+    std::vector<ProtoBuf::NewsData> followUps;
+    for (const ProtoBuf::NewsData& story : lastWeek) {
+        const NewsSetting* row = NewsRow(story.newsid());
+        if (!row || CommonUtil::Text(row->nextNewsId).Empty()) continue;
+        const std::vector<std::string_view> ids = GrammarText::Split(*row->nextNewsId, '|');
+        const std::string_view id = ids[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(ids.size())))];
+        const std::optional<int32_t> followId = TableReader::ParseId(std::string(id));
+        const NewsSetting* followUp = followId ? NewsRow(*followId) : nullptr;
+        if (!followUp) {
+            eng::Log::Warn("新闻{}的后续新闻“{}”不存在，跳过", story.newsid(), id);
+            continue;
+        }
+        followUps.push_back(DataManager::NewsOf(*followUp));
+        eng::Log::Info("存在后续新闻{}", CommonUtil::Text(followUp->content).View());
+        if (!CommonUtil::ToBool(followUp->isHidden)) ++visible;
+    }
+    return followUps;
+}
+
+int32_t BonusGrade() {
+    const float r = GameRandom::Value();
+    return r <= 0.6f ? 0 : r <= 0.8f ? 1 : 2;
+}
+
+}  // namespace
+
+void WorldProxy::NewsInitial() {
+    if (Refused("NewsInitial")) return;
+    WeatherInitial();
+    ProtoBuf::WorldModel& world = World();
+    const auto& lastWeek = world.thisweeknews().thisweeknewslist();
+    for (const ProtoBuf::NewsData& story : lastWeek) {
+        const NewsSetting* row = NewsRow(story.newsid());
+        const auto& used = world.isnorepeatnewslist();
+        if (row && !CommonUtil::ToBool(row->isRepeat) && std::find(used.begin(), used.end(), story.newstypeid()) == used.end())
+            world.add_isnorepeatnewslist(story.newstypeid());
+    }
+
+    std::vector<ProtoBuf::NewsData> paper;
+    if (std::optional<ProtoBuf::NewsData> top = DataManager::Instance().ReturnTopNews()) paper.push_back(*top);
+    else eng::Log::Warn("没有可选的头条新闻，本周报纸没有头条");
+    int32_t visible = 0;
+    if (!lastWeek.empty()) {
+        const std::vector<ProtoBuf::NewsData> followUps = FollowUpNews(lastWeek, visible);
+        paper.insert(paper.end(), followUps.begin(), followUps.end());
+    }
+    if (visible < static_cast<int32_t>(kPrintedStories)) {
+        const std::vector<ProtoBuf::NewsData> fillers = DataManager::Instance().ReturnNews(static_cast<int32_t>(kPrintedStories) - visible);
+        paper.insert(paper.end(), fillers.begin(), fillers.end());
+    }
+    auto& stories = *world.mutable_thisweeknews()->mutable_thisweeknewslist();
+    stories.Clear();
+    stories.Add(paper.begin(), paper.end());
+}
+
+void WorldProxy::StockIntial() {
+    if (Refused("StockIntial") || !DataManager::DymanicProxy) return;
+    ProtoBuf::PaperData& paper = *World().mutable_thisweeknews();
+    const auto& items = DataManager::DymanicProxy->itemDic;
+
+    if (paper.thisweeknewslist().empty()) {  // the first week: a random trend for every item
+        paper.clear_thisweekstocklist();
+        for (const auto& [id, item] : items) {
+            const int32_t trend = UniformBetween(-3, 3), spread = UniformBetween(0, 1);
+            AddTrack(paper, *item,
+                     HasFlatTrack(*item) ? std::vector<int32_t>(8, 0)
+                                         : MovingTrack(trend, std::min(trend, 0) - spread, std::max(trend, 0) + spread, 0));
+        }
+        return;
+    }
+
+    if (paper.thisweekstocklist().empty()) {
+        eng::Log::Error("上周股市为空，请检查逻辑");
+        return;
+    }
+    std::unordered_map<int32_t, int32_t> closing;
+    for (const ProtoBuf::StockData& track : paper.thisweekstocklist())
+        closing[track.itemid()] = track.perdayvaluelist_size() > 7 ? track.perdayvaluelist(7) : 0;
+    paper.clear_thisweekstocklist();
+    for (const auto& [id, item] : items) {
+        if (id == kTwigItem) continue;
+        const int32_t from = closing.count(id) ? closing.at(id) : 0;
+        const int32_t target = TrackTarget(id);
+        const int64_t spread = UniformBetween(0, 2);
+        std::vector<int32_t> values;
+        if (HasFlatTrack(*item)) {
+            values.assign(10, 0);
+            values.front() = from;
+            values.back() = target;
+        } else if (target < from) {
+            values = MovingTrack(from, Clamped(target - spread), from, target);
+        } else {
+            values = MovingTrack(from, from, Clamped(target + spread), target);
+        }
+        AddTrack(paper, *item, std::move(values));
+    }
+}
+
 float WorldProxy::GetNewsInfluence(int32_t itemId) const {
     const ProtoBuf::WorldModel& world = World();
     for (const ProtoBuf::StockData& track : world.thisweeknews().thisweekstocklist()) {
@@ -434,3 +657,83 @@ float WorldProxy::GetNewsInfluence(int32_t itemId) const {
     }
     return 0.f;
 }
+
+void WorldProxy::OrderIntial(bool isAD) {
+    if (Refused("OrderIntial")) return;
+    std::vector<int32_t> clients;
+    for (const auto& client : EnumEntries<OrderNpcType>()) clients.push_back(CommonUtil::ToInt32(client.value));
+    if (const NpcProxy* gambler = GetNpc(NPCType::Gambler); gambler && gambler->CurrentStatus() == kGamblerReleased)
+        std::erase(clients, CommonUtil::ToInt32(OrderNpcType::Gambel));
+    const bool hasPass = DataManager::PlayerProxy && DataManager::PlayerProxy->IsBuyHappyCard();
+
+    auto& orders = *World().mutable_orderlist();
+    orders.Clear();
+    for (int32_t count = hasPass ? kOrdersWithPass : kOrdersWithoutPass; count > 0; --count) *orders.Add() = DrawOrder(clients);
+    if (!isAD) return;  // Monday and a new world save after their jobs
+    if (World().thisweekcanrefreashordertimes() > 0)
+        World().set_thisweekcanrefreashordertimes(World().thisweekcanrefreashordertimes() - 1);
+    DataManager::Instance().SaveData();
+}
+
+ProtoBuf::OrderData WorldProxy::DrawOrder(std::vector<int32_t>& clients) const {
+    const int32_t stars = DrawStars(World().weather());
+    std::vector<ProtoBuf::ItemData> lines;
+    for (const int32_t lineClass : LineClasses(stars))
+        if (std::optional<ProtoBuf::ItemData> line = DrawDistinctLine(lineClass, lines)) lines.push_back(*line);
+
+    ProtoBuf::OrderData order;
+    order.mutable_needitemlist()->Add(lines.begin(), lines.end());
+    order.set_money(CheckOrderOraginMoney(lines));
+    order.set_addrate(BonusGrade());
+    const auto client = clients.begin() + GameRandom::Range(0, static_cast<int32_t>(clients.size()));
+    order.set_ordernpctype(*client);
+    clients.erase(client);
+    order.set_startcount(stars);
+    order.set_iscomplete(false);
+    return order;
+}
+
+std::optional<ProtoBuf::ItemData> WorldProxy::DrawDistinctLine(int32_t lineClass, const std::vector<ProtoBuf::ItemData>& earlier) const {
+    std::optional<ProtoBuf::ItemData> line = ReturnOrderItemProba(lineClass);
+    while (line && HasCard(earlier, line->id())) {
+        if (!ClassHasOtherCard(lineClass, earlier)) {
+            eng::Log::Warn("委托第{}档没有别的卡牌可选，这一行略去", lineClass);
+            return std::nullopt;
+        }
+        line = ReturnOrderItemProba(lineClass);
+    }
+    return line;
+}
+
+std::optional<ProtoBuf::ItemData> WorldProxy::ReturnOrderItemProba(int32_t starValue) const {
+    const OrderItemProbaSetting* row = DataManager::ReturnSettingByid<OrderItemProbaSetting>(starValue);
+    if (!row) return std::nullopt;
+    const float r = GameRandom::Value();
+    for (const GradeOdds& odds : OddsOf(*row)) {
+        if (r > odds.upTo) continue;
+        const int32_t* count = LineCount(starValue, odds.grade);
+        if (!count) {
+            eng::Log::Error("委托第{}档没有{}卡的数量", starValue, EnumName(odds.grade));
+            return std::nullopt;
+        }
+        const std::vector<int32_t>& cards = CardsOf(odds.grade);
+        ProtoBuf::ItemData line;
+        line.set_id(cards[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(cards.size())))]);
+        line.set_itemcount(*count);
+        return line;
+    }
+    return std::nullopt;
+}
+
+float WorldProxy::CheckOrderOraginMoney(const std::vector<ProtoBuf::ItemData>& lines) const {
+    float money = 0.f;
+    for (const ProtoBuf::ItemData& line : lines) {
+        const ItemProxy* item = DataManager::DymanicProxy ? DataManager::DymanicProxy->Item(line.id()) : nullptr;
+        if (item) money += item->SellPrice() * static_cast<float>(line.itemcount());
+    }
+    return money;
+}
+
+std::vector<ProtoBuf::OrderData> WorldProxy::OrderList() const { return {World().orderlist().begin(), World().orderlist().end()}; }
+
+int32_t WorldProxy::OrderRefreashTimes() const { return World().thisweekcanrefreashordertimes(); }

@@ -5,9 +5,13 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 namespace ProtoBuf {
+class ItemData;
+class OrderData;
 class PasserData;
 class SaveData;
 class WorldModel;
@@ -93,13 +97,36 @@ public:
     // Saves nothing.
     void WeatherInitial();
 
-    // ---- The weekly jobs of later model parts
-    // The weekly paper: next week's weather, then the new paper.
+    // ---- Newspaper, price tracks and weekly orders
+    // The weekly paper: next week's weather, then a new paper replaces last week's: the top story,
+    // one drawn follow-up of each of last week's stories that has any, then filler stories up to
+    // four printed (follow-ups marked hidden are not printed and leave room for a filler); a first
+    // paper is the top story and four fillers. The kinds of last week's stories that may not repeat
+    // are kept out of every later paper of the run. A follow-up whose row is missing is left out
+    // (logged); a week whose top-story pick yields none has no top story (logged).
     virtual void NewsInitial();
-    // The week's price tracks.
+    // The week's price tracks, one per item. Before the first paper every item gets a random week
+    // around a random trend of -3..3; later, every item but twigs (115) moves from last week's
+    // closing value towards the sum of this week's stories' pushes on it. The SSR card and the
+    // item types 6 stay flat. With no tracks from last week nothing changes (logged).
     virtual void StockIntial();
-    // The week's orders.
+    // Replaces the week's orders: four, or five with the daily pass, each for another client (the
+    // gambler only while he is not released), with stars drawn by the weather, one to three lines
+    // of distinct cards, their sale value and a bonus grade. A refresh (isAD) uses one of the
+    // week's paid refreshes, never taking them below 0, and asks for a save (the calendar and a
+    // new world save after their jobs). A line whose class offers no card the order does not
+    // hold already is left out (logged).
     virtual void OrderIntial(bool isAD);
+    // One order line of class 1 to 4: an SR, R or A card by the class's odds, and the count that
+    // class asks of that card grade. None when the draw passes the odds, or the class has no row
+    // or no count for the grade (logged).
+    std::optional<ProtoBuf::ItemData> ReturnOrderItemProba(int32_t starValue) const;
+    // The lines' sale value now: the sum of each card's sale price times its count; a card
+    // without an item counts 0.
+    float CheckOrderOraginMoney(const std::vector<ProtoBuf::ItemData>& lines) const;
+    // A copy of the week's orders, and the paid refreshes left this week.
+    std::vector<ProtoBuf::OrderData> OrderList() const;
+    int32_t OrderRefreashTimes() const;
     // Today's offset of the item's price track: the track's entry at today's weekday (1 to 7);
     // 0 when the item has no track or the track has no such entry.
     float GetNewsInfluence(int32_t itemId) const;
@@ -124,4 +151,11 @@ private:
     void FillBlindBox(bool isAD);
     // The Monday jobs a night and a confinement share, before and after the weather.
     void RunMondayJobs(bool withWeatherAndOrders);
+
+    // ---- Newspaper, price tracks and weekly orders
+    // One order of the week, its client taken out of `clients`.
+    ProtoBuf::OrderData DrawOrder(std::vector<int32_t>& clients) const;
+    // A line of that class whose card differs from the earlier lines', drawn again while it does
+    // not; none when the draw yields none or the class has no other card.
+    std::optional<ProtoBuf::ItemData> DrawDistinctLine(int32_t lineClass, const std::vector<ProtoBuf::ItemData>& earlier) const;
 };
