@@ -15,6 +15,7 @@
 #include "game/model/NpcPayload.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/RoleProxy.h"
+#include "game/model/SpecialEventManager.h"
 #include "proto/SaveData.pb.h"
 
 #include <algorithm>
@@ -417,8 +418,7 @@ void WorldProxy::StockIntial() {}
 // The weekly order job fills this.
 void WorldProxy::OrderIntial(bool) {}
 
-// The weekly work-event job fills this.
-void WorldProxy::WorkingEventInitial() {}
+void WorldProxy::WorkingEventInitial() { SpecialEventManager::Instance().WorkingEventInitial(); }
 
 // ---- The blessing and work-event offers of a later model part
 
