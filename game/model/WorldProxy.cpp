@@ -420,13 +420,11 @@ void WorldProxy::OrderIntial(bool) {}
 
 void WorldProxy::WorkingEventInitial() { SpecialEventManager::Instance().WorkingEventInitial(); }
 
-// ---- The blessing and work-event offers of a later model part
+// ---- The blessing and work-event offers, which SpecialEventManager carries
 
-// The blessing offers fill this.
-void WorldProxy::HaxInitial() {}
+void WorldProxy::HaxInitial() { SpecialEventManager::Instance().HaxInitial(); }
 
-// The work-event offers fill this.
-void WorldProxy::ClearTodayWorkingEvt() {}
+void WorldProxy::ClearTodayWorkingEvt() { SpecialEventManager::Instance().ClearTodayWorkingEvt(); }
 
 float WorldProxy::GetNewsInfluence(int32_t itemId) const {
     const ProtoBuf::WorldModel& world = World();

@@ -106,7 +106,7 @@ public:
     // 0 when the item has no track or the track has no such entry.
     float GetNewsInfluence(int32_t itemId) const;
 
-    // ---- The blessing and work-event offers of a later model part, called by the run's start
+    // ---- The blessing and work-event offers (SpecialEventManager's), called by the run's start
     // and the night
     // A new run's blessing offers, held blessings and offered ones emptied.
     virtual void HaxInitial();
