@@ -1,3 +1,4 @@
+#include "game/framework/EventCenter.h"
 #include "tests/model/StorylineFixture.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,10 @@ using Entries = std::vector<std::pair<int32_t, int32_t>>;
 
 class WardenDebtTest : public StorylineFixture {
 protected:
+    void TearDown() override {
+        EventCenter::RemoveAllListener(EventDef::MaskPanelUseToConfinement);
+        StorylineFixture::TearDown();
+    }
     static void Loan(const std::string& debt) {
         Npc(NPCType::Boss).SetExtraCount(debt);
         Npc(NPCType::Boss).SetCurrentStatus(1);
@@ -113,6 +118,54 @@ TEST_F(WardenDebtTest, AnUnpaidNightQueuesTheDebtPlotAlone) {
     Draws({0.2f});  // the stake is not decided tonight
     EXPECT_FALSE(Model().CheckPlot(plots));
     EXPECT_EQ(Ids(plots), (std::vector<int32_t>{23021, 21020, 23024}));
+}
+
+// Debt 5 with 3 SSR cards: paying what there is takes the 3 cards and confines the role for the
+// 2 days still owed; refusing confines it for all 5 and costs the warden's favour as many. Either
+// way the loan is closed when the plot has closed.
+TEST_F(WardenDebtTest, ADebtThatCannotBePaidEndsInConfinement) {
+    struct Case {
+        int32_t plot;  // the first time, then the repeat
+        int choice;
+        int32_t days;
+        Entries bag;
+        int32_t like;
+        PopupList popups;  // once the curtain has covered the screen
+    };
+    const Case cases[] = {
+        {23022, 1, 2, {{102, 1}}, 20, {}},
+        {23023, 2, 5, {{102, 1}, {101, 3}}, 15, {{"典狱长好感度变化", "like:-5"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        NextRun();
+        World().set_day(14);
+        World().set_date(7);
+        Loan("5");
+        SetBag({{102, 1}, {101, 3}});
+        SetLike(NPCType::Boss, 20);
+        SetNeeds(50, 50, 50, 50);
+        std::vector<EventCenter::Callback> curtain;
+        EventCenter::AddListener(EventDef::MaskPanelUseToConfinement, [&curtain](const eng::Args& args) {
+            for (const std::any& slot : args) curtain.push_back(std::any_cast<EventCenter::Callback>(slot));
+        });
+        std::vector<PlotData> plots;
+        ASSERT_TRUE(Model().CheckPlot(plots));
+        ASSERT_EQ(Ids(plots), std::vector<int32_t>{c.plot});
+
+        Close(plots[0], c.choice);
+        EventCenter::RemoveAllListener(EventDef::MaskPanelUseToConfinement);
+        EXPECT_EQ(World().day(), 14 + c.days);
+        EXPECT_EQ(Bag(), c.bag);
+        EXPECT_EQ(Npc(NPCType::Boss).Like(), c.like);
+        EXPECT_EQ(Status(), 0);
+        EXPECT_EQ(Debt(), "");
+        EXPECT_EQ(Queue(), std::vector<int32_t>{});
+        for (const float need : {Proxy().Food(), Proxy().Water(), Proxy().San(), Proxy().Temperture()}) EXPECT_EQ(need, 10.f);
+        ASSERT_EQ(curtain.size(), 1u);
+        curtain[0]();
+        EXPECT_EQ(Popups(), c.popups);
+    }
 }
 
 }  // namespace
