@@ -145,12 +145,6 @@ private:
     void EndRunWith(GameOverType ending, const char* cause);
     // Decides the run's end with `ending` and opens its screen, unless the run has ended already.
     static void OpenEnding(GameOverType ending);
-    // The ending the check gives now, if any, by mode (the riot may start on the way).
-    std::optional<GameOverType> ClearanceEnding();
-    std::optional<GameOverType> NormalModeEnding(float day, float maxDay, float needSSR);
-    std::optional<GameOverType> HardModeEnding(float day, float maxDay, float needSSR);
-    // The SSR win (logged) when some SSR entry holds at least `needSSR` cards.
-    std::optional<GameOverType> SSRWin(float needSSR) const;
     void JudgeNeed(const RoleNeed& need);
     void RoleStatusRefreash();
     void HaxStatusRefreash();
@@ -159,4 +153,12 @@ private:
     void TakeAway(int index);
     // `count` draws with replacement from `tickets`.
     static DrawResult DrawWithReplacement(const std::vector<int32_t>& tickets, int32_t count);
+
+    // ---- The end of a run
+    // The ending the check gives now, if any, by mode (the riot may start on the way).
+    std::optional<GameOverType> ClearanceEnding();
+    std::optional<GameOverType> NormalModeEnding(float day, float maxDay, float needSSR);
+    std::optional<GameOverType> HardModeEnding(float day, float maxDay, float needSSR);
+    // The SSR win (logged) when some SSR entry holds at least `needSSR` cards.
+    std::optional<GameOverType> SSRWin(float needSSR) const;
 };
