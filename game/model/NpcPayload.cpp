@@ -76,3 +76,19 @@ NpcPayload::ThiefBoxes NpcPayload::ReadThiefBoxes(std::string_view text) {
     }
     return boxes;
 }
+
+std::string NpcPayload::WriteStake(const std::vector<StakeCard>& cards) {
+    std::string text;
+    for (const StakeCard& card : cards) text += Entry(card.id, card.count) + "|";
+    return text;
+}
+
+std::vector<NpcPayload::StakeCard> NpcPayload::ReadStake(std::string_view text) {
+    std::vector<StakeCard> cards;
+    for (const std::string_view piece : GrammarText::Split(text, '|')) {
+        if (piece.empty()) continue;
+        const Pair pair = SplitPair(piece);
+        cards.push_back({CommonUtil::ToInt32(pair.first), CommonUtil::ToInt32(pair.second)});
+    }
+    return cards;
+}

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-// The payload texts that the gang boss's and the thief's saved records carry (NpcData.extraCount),
-// written by the model and by their trade screens, read by those screens.
+// The payload texts that the gang boss's, the thief's and the gambler's saved records carry
+// (NpcData.extraCount), written by the model and by their trade screens, read by those screens.
 //
 // Gang boss: entries "id:count" joined by '|', such as "102:10|105:10|109:0". Reading, an entry
 // without ':' is a bare id with 10 cards, and an entry whose id names no item is left out.
@@ -48,4 +48,11 @@ public:
     // The boxes in order, then the price part when there is one.
     static std::string WriteThiefBoxes(const ThiefBoxes& boxes);
     static ThiefBoxes ReadThiefBoxes(std::string_view text);
+
+    // ---- The gambler's stake: entries "id:count", each followed by '|' ("102:3|101:2|"); empty
+    // while no stake is held. Reading skips empty entries; an id or count that is no number
+    // reads as 0 (logged), an entry without ':' as count 0.
+    using StakeCard = GangsCard;
+    static std::string WriteStake(const std::vector<StakeCard>& cards);
+    static std::vector<StakeCard> ReadStake(std::string_view text);
 };

@@ -6,11 +6,13 @@
 #include "game/data/TableReader.h"
 #include "game/framework/AchieveType.h"
 #include "game/framework/CommonUtil.h"
+#include "game/framework/GameModelType.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/RoleHiddenValue.h"
 #include "game/framework/StatusClassis.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/GrammarText.h"
+#include "game/model/NpcProxy.h"
 #include "game/model/OperationText.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/WorldProxy.h"
@@ -147,7 +149,10 @@ bool RoleProxy::ChangeHP(float value) {
 void RoleProxy::EndRunWith(GameOverType ending, const char* cause) {
     const bool riot = DataManager::WorldProxy && DataManager::WorldProxy->IsInBaoDong();
     if (!riot) eng::Log::Error("{}", cause);
-    const GameOverType type = riot ? GameOverType::HardGangsFaild2 : ending;
+    OpenEnding(riot ? GameOverType::HardGangsFaild2 : ending);
+}
+
+void RoleProxy::OpenEnding(GameOverType type) {
     if (DataManager::Instance().EndRun(EnumName(type))) PanelManager::Instance().OpenGameOverPanel(type, true);
 }
 
@@ -409,4 +414,135 @@ RoleProxy::DrawResult RoleProxy::DrawWithReplacement(const std::vector<int32_t>&
     }
     for (int32_t i = 0; i < count; ++i) Count(result, tickets[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(tickets.size())))]);
     return result;
+}
+
+// ---- The end of a run and the route taken
+
+namespace {
+
+// Routes (RoleData.endStatus).
+constexpr int32_t kNoRoute = 0, kGangsRoute = 1, kThiefRoute = 2, kBossRoute = 3, kHardBossRoute = 4, kRiotRoute = 5,
+                  kGamblerRoute = 6;
+
+constexpr int32_t kCoalItem = 114;
+constexpr int32_t kGangsRouteCoal = 100;     // coal cards in one entry that the gang boss's route needs
+constexpr float kThiefRouteMoney = 2000.f;   // money that the thief's route needs
+constexpr int32_t kFullLike = 100;
+constexpr int32_t kHardBossThugTrades = 5;   // trades with the gang's thugs that the hard warden route needs
+constexpr float kRiotDays = 10.f;            // days before the end at which the riot starts or fails
+constexpr float kGamblerSSRAllowance = 20.f;  // SSR cards the gambler's route may lack at the end
+
+int32_t Like(NPCType type) {
+    const NpcProxy* npc = DataManager::WorldProxy ? DataManager::WorldProxy->GetNpc(type) : nullptr;
+    return npc ? npc->Like() : 0;
+}
+
+}  // namespace
+
+int32_t RoleProxy::EndStatus() const { return Role().endstatus(); }
+
+void RoleProxy::SetEndStatus(int32_t value) {
+    Role().set_endstatus(value);
+    OnValueChanged();
+}
+
+std::vector<int32_t> RoleProxy::EntryCounts(int32_t itemId) const {
+    std::vector<int32_t> counts;
+    for (const ProtoBuf::ItemData& entry : Role().bag())
+        if (entry.id() == itemId) counts.push_back(entry.itemcount());
+    return counts;
+}
+
+bool RoleProxy::IsRoleClearance() {
+    if (Refused("IsRoleClearance")) return true;
+    const std::optional<GameOverType> ending = ClearanceEnding();
+    if (ending) OpenEnding(*ending);
+    return ending.has_value();
+}
+
+std::optional<GameOverType> RoleProxy::SSRWin(float needSSR) const {
+    const std::vector<int32_t> counts = EntryCounts(kSSRItem);
+    if (std::none_of(counts.begin(), counts.end(), [needSSR](int32_t count) { return needSSR <= static_cast<float>(count); }))
+        return std::nullopt;
+    eng::Log::Error("集齐");
+    return GameOverType::Jiqi;
+}
+
+std::optional<GameOverType> RoleProxy::ClearanceEnding() {
+    if (!DataManager::WorldProxy) return std::nullopt;
+    const float day = static_cast<float>(DataManager::WorldProxy->GameDays());
+    const float maxDay = Hidden(RoleHiddenValue::MaxDay);
+    const float needSSR = Hidden(RoleHiddenValue::NeedSSRCount);
+    switch (static_cast<GameModelType>(CommonUtil::ToInt32(GameModel()))) {
+        case GameModelType::普通模式: return NormalModeEnding(day, maxDay, needSSR);
+        case GameModelType::困难模式: return HardModeEnding(day, maxDay, needSSR);
+        case GameModelType::快速模式:
+            if (const std::optional<GameOverType> win = SSRWin(needSSR)) return win;
+            if (maxDay <= day) return GameOverType::BeiChusi;
+            return std::nullopt;
+        default: return std::nullopt;  // the endless mode ends only with death
+    }
+}
+
+std::optional<GameOverType> RoleProxy::NormalModeEnding(float day, float maxDay, float needSSR) {
+    if (const std::optional<GameOverType> win = SSRWin(needSSR)) return win;
+    if (day < maxDay) return std::nullopt;
+    eng::Log::Error("未集齐");
+    switch (EndStatus()) {
+        case kNoRoute: return GameOverType::BeiChusi;
+        case kGangsRoute: {
+            const std::vector<int32_t> coal = EntryCounts(kCoalItem);
+            const bool enough = std::any_of(coal.begin(), coal.end(), [](int32_t count) { return count >= kGangsRouteCoal; });
+            return enough ? GameOverType::Gangs : GameOverType::GangsFaild;
+        }
+        case kThiefRoute:
+            if (Money() < kThiefRouteMoney) return GameOverType::ThiefFaild;
+            if (Like(NPCType::Business) < kFullLike) return GameOverType::YueyuShibai;
+            eng::Log::Error("和狱卒关系不错");
+            return GameOverType::Thief;
+        case kBossRoute: return GameOverType::Boss;
+        default:
+            // Only the hard mode's plots take the other routes: the last day ends the run as on no route.
+            eng::Log::Warn("普通模式没有结局路线{}", EndStatus());
+            return GameOverType::BeiChusi;
+    }
+}
+
+std::optional<GameOverType> RoleProxy::HardModeEnding(float day, float maxDay, float needSSR) {
+    ::WorldProxy& world = *DataManager::WorldProxy;
+    switch (EndStatus()) {
+        case kNoRoute:
+            if (const std::optional<GameOverType> win = SSRWin(needSSR)) return win;
+            eng::Log::Warn("正常状态未集齐");
+            if (maxDay <= day) return GameOverType::BeiChusi;
+            return std::nullopt;
+        case kHardBossRoute:
+            eng::Log::Warn("第二皇帝状态");
+            if (day < maxDay) return std::nullopt;
+            if (world.TradeWithGangsthugsTimes() < kHardBossThugTrades) return GameOverType::HardBossFaild1;
+            if (Like(NPCType::Thief) < kFullLike) return GameOverType::HardBossFaild2;
+            return GameOverType::HardBoss;
+        case kRiotRoute:
+            eng::Log::Warn("暴动结局状态");
+            if (maxDay <= day) return GameOverType::HardGangs;
+            if (maxDay - day <= kRiotDays && !world.IsInBaoDong()) {
+                if (Like(NPCType::Thief) < kFullLike || Like(NPCType::Business) < kFullLike) return GameOverType::HardGangsFaild1;
+                eng::Log::Info("暴动开始");
+                world.SetIsInBaoDong(true);
+                OnValueChanged();
+            }
+            return std::nullopt;
+        case kGamblerRoute: {
+            eng::Log::Warn("赌鬼结局状态");
+            const std::vector<int32_t> ssr = EntryCounts(kSSRItem);
+            const float held = ssr.empty() ? 0.f : static_cast<float>(ssr.front());
+            if (needSSR <= held) {
+                eng::Log::Error("集齐");
+                return GameOverType::Jiqi;
+            }
+            if (day < maxDay) return std::nullopt;
+            return needSSR <= held + kGamblerSSRAllowance ? GameOverType::HardGambler : GameOverType::HardGamblerFaild;
+        }
+        default: return std::nullopt;  // the normal mode's routes end nothing in the hard mode
+    }
 }

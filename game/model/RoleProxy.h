@@ -3,6 +3,7 @@
 #include "game/framework/OrderedMap.h"
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -119,6 +120,20 @@ public:
     // The underling's gift: `count` items, with replacement, of one random item type (1 to 6).
     DrawResult Gift(int32_t count);
 
+    // ---- The end of a run and the route taken.
+    // The route (RoleData.endStatus): 0 none, 1 gang boss, 2 thief, 3 warden, 4 warden (hard),
+    // 5 the riot (hard), 6 gambler (hard). Plain accessors; taking a route asks for a save.
+    int32_t EndStatus() const;
+    void SetEndStatus(int32_t value);
+    // The card counts of the item's bag entries, in bag order (0 entries when the bag lacks it).
+    std::vector<int32_t> EntryCounts(int32_t itemId) const;
+    // The end-of-run check before a night. When the mode, the route, the day (against the last
+    // day, 947) and the SSR cards (against 949) end the run, the game-over screen opens with the
+    // ending and the answer is true, as it is once the run has ended. The riot route, 10 days
+    // before the end, starts the riot when the thief and the guard are at favour 100 (false: the
+    // night goes on) and ends the run otherwise. Endless mode never ends here.
+    bool IsRoleClearance();
+
     ProtoBuf::SaveData* saveData;
 
 private:
@@ -128,6 +143,8 @@ private:
     bool ChangeNeed(const RoleNeed& need, float change);
     // Decides the run's end with `ending` (the riot's during the riot) and opens its screen.
     void EndRunWith(GameOverType ending, const char* cause);
+    // Decides the run's end with `ending` and opens its screen, unless the run has ended already.
+    static void OpenEnding(GameOverType ending);
     void JudgeNeed(const RoleNeed& need);
     void RoleStatusRefreash();
     void HaxStatusRefreash();
@@ -136,4 +153,12 @@ private:
     void TakeAway(int index);
     // `count` draws with replacement from `tickets`.
     static DrawResult DrawWithReplacement(const std::vector<int32_t>& tickets, int32_t count);
+
+    // ---- The end of a run
+    // The ending the check gives now, if any, by mode (the riot may start on the way).
+    std::optional<GameOverType> ClearanceEnding();
+    std::optional<GameOverType> NormalModeEnding(float day, float maxDay, float needSSR);
+    std::optional<GameOverType> HardModeEnding(float day, float maxDay, float needSSR);
+    // The SSR win (logged) when some SSR entry holds at least `needSSR` cards.
+    std::optional<GameOverType> SSRWin(float needSSR) const;
 };

@@ -10,6 +10,8 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/OrderNpcType.h"
 #include "game/framework/SettingConstant.h"
+#include "game/framework/GameModelType.h"
+#include "game/framework/PanelManager.h"
 #include "game/framework/WeatherType.h"
 #include "game/framework/WorldHiddenValue.h"
 #include "game/model/DymanicProxy.h"
@@ -17,6 +19,8 @@
 #include "game/model/NpcPayload.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/PlayerProxy.h"
+#include "game/model/RoleProxy.h"
+#include "game/model/SpecialEventManager.h"
 #include "proto/SaveData.pb.h"
 
 #include <algorithm>
@@ -409,16 +413,13 @@ void WorldProxy::WeatherInitial() {
 
 // ---- The weekly jobs of later model parts
 
-// The weekly work-event job fills this.
-void WorldProxy::WorkingEventInitial() {}
+void WorldProxy::WorkingEventInitial() { SpecialEventManager::Instance().WorkingEventInitial(); }
 
-// ---- The blessing and work-event offers of a later model part
+// ---- The blessing and work-event offers, which SpecialEventManager carries
 
-// The blessing offers fill this.
-void WorldProxy::HaxInitial() {}
+void WorldProxy::HaxInitial() { SpecialEventManager::Instance().HaxInitial(); }
 
-// The work-event offers fill this.
-void WorldProxy::ClearTodayWorkingEvt() {}
+void WorldProxy::ClearTodayWorkingEvt() { SpecialEventManager::Instance().ClearTodayWorkingEvt(); }
 
 // ---- Newspaper, price tracks and weekly orders
 
@@ -737,3 +738,364 @@ float WorldProxy::CheckOrderOraginMoney(const std::vector<ProtoBuf::ItemData>& l
 std::vector<ProtoBuf::OrderData> WorldProxy::OrderList() const { return {World().orderlist().begin(), World().orderlist().end()}; }
 
 int32_t WorldProxy::OrderRefreashTimes() const { return World().thisweekcanrefreashordertimes(); }
+
+// ---- Storylines: the gambler's stake, the warden's debt, the plot queue and the ending plots
+
+namespace {
+
+constexpr int32_t kGamblerIdle = 0, kStakeHeld = 1, kWonDouble = 2, kLost = 3, kWonFivefold = 5, kReleased = 6;
+constexpr int32_t kNoDebt = 0, kLoanOpen = 1;
+constexpr int32_t kFivefold = 5;
+constexpr int64_t kReleasingSSRPayout = 50;  // a win paying this many SSR cards releases the gambler
+constexpr float kBetDecidedAbove = 0.3f;     // a night decides a held stake when its draw is above this
+constexpr int32_t kFullLike = 100;
+constexpr int32_t kLowLike = 50;  // at or below this, taking the winnings costs favour
+constexpr int32_t kTakeWinningsLike = -5;
+
+constexpr std::string_view kNormalEnding = "普通结局";
+constexpr std::string_view kHardEnding = "困难结局";
+
+// The route that confirming a character's ending plot takes.
+struct EndingRoute {
+    NPCType npc;
+    std::string_view condition;
+    int32_t endStatus;
+};
+constexpr EndingRoute kEndingRoutes[] = {
+    {NPCType::Gangs, kNormalEnding, 1}, {NPCType::Thief, kNormalEnding, 2}, {NPCType::Boss, kNormalEnding, 3},
+    {NPCType::Boss, kHardEnding, 4},    {NPCType::Gangs, kHardEnding, 5},   {NPCType::Gambler, kHardEnding, 6},
+};
+
+bool Has(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The plot of a character's plot dictionary under that key; null when there is none.
+const PlotSetting* Row(const std::map<std::string, const PlotSetting*>& plots, std::string_view key) {
+    const auto found = plots.find(std::string(key));
+    return found == plots.end() ? nullptr : found->second;
+}
+
+int32_t PlotId(const PlotSetting& row) { return CommonUtil::ToInt32(row.id); }
+
+GameModelType Mode() {
+    return static_cast<GameModelType>(DataManager::RoleProxy ? CommonUtil::ToInt32(DataManager::RoleProxy->GameModel()) : -1);
+}
+
+// The count of the last SSR entry of the bag, 0 when there is none.
+int32_t LastSSRCount() {
+    if (!DataManager::RoleProxy) return 0;
+    const std::vector<int32_t> counts = DataManager::RoleProxy->EntryCounts(kSSRItem);
+    return counts.empty() ? 0 : counts.back();
+}
+
+// Runs an action on the hub's world when the plot closes; nothing while there is none.
+template <class Action>
+std::function<void()> OnWorld(Action action) {
+    return [action] {
+        if (DataManager::WorldProxy) action(*DataManager::WorldProxy);
+    };
+}
+
+// The ending plot's condition in the current mode; empty in a mode without the character's route.
+std::string_view EndingCondition(bool inNormalMode, bool inHardMode) {
+    const GameModelType mode = Mode();
+    if (inNormalMode && mode == GameModelType::普通模式) return kNormalEnding;
+    if (inHardMode && mode == GameModelType::困难模式) return kHardEnding;
+    return {};
+}
+
+std::function<void()> TakeRoute(int32_t endStatus) {
+    return [endStatus] {
+        if (DataManager::Instance().RefusedAfterRunEnd("SetEndStatus") || !DataManager::RoleProxy) return;
+        eng::Log::Info("选择结局路线{}", endStatus);
+        DataManager::RoleProxy->SetEndStatus(endStatus);
+    };
+}
+
+}  // namespace
+
+bool WorldProxy::CheckPlot(std::vector<PlotData>& plotDataList) {
+    plotDataList.clear();
+    if (Refused("CheckPlot")) return false;
+    bool unpaid = false;
+    if (CheckBossResult()) {
+        eng::Log::Error("欠{}", GetNpc(NPCType::Boss)->ExtraCount());
+        unpaid = !CheckIsPlayerCanPay();
+        plotDataList.push_back(GetBossPlot());
+    }
+    const NpcProxy* gambler = GetNpc(NPCType::Gambler);
+    if (gambler && gambler->CurrentStatus() == kStakeHeld && !unpaid && GameRandom::Value() > kBetDecidedAbove) {
+        CheckGambelResult();
+        plotDataList.push_back(GetGambelPlot());
+    }
+    if (!unpaid) OfferEndingPlots(plotDataList);
+    std::erase_if(plotDataList, [](const PlotData& plot) {
+        if (!plot.HasPlot()) eng::Log::Warn("今晚的剧情没有可播放的内容，跳过");
+        return !plot.HasPlot();
+    });
+    for (const PlotData& plot : plotDataList) SetNotPlayedPlot(PlotId(*plot.config));
+    return unpaid;
+}
+
+void WorldProxy::OfferEndingPlots(std::vector<PlotData>& plots) const {
+    auto like = [this](NPCType type) {
+        const NpcProxy* npc = GetNpc(type);
+        return npc ? npc->Like() : 0;
+    };
+    const int32_t gangs = like(NPCType::Gangs), boss = like(NPCType::Boss);
+    switch (Mode()) {
+        case GameModelType::困难模式: {
+            if (boss >= kFullLike && gangs == 0 && !CheckBossEndPlotIsPlayed()) plots.push_back(GetBossEndPlot());
+            if (gangs >= kFullLike && boss == 0 && !CheckGangsEndPlotIsPlayed()) plots.push_back(GetGangsEndPlot());
+            const NpcProxy* gambler = GetNpc(NPCType::Gambler);
+            const bool released = gambler && gambler->CurrentStatus() == kReleased;
+            if (like(NPCType::Gambler) >= kFullLike && !released && !CheckGamblerEndPlotIsPlayed()) plots.push_back(GetGamblerEndPlot());
+            break;
+        }
+        case GameModelType::普通模式:
+            if (gangs >= kFullLike && !CheckGangsEndPlotIsPlayed()) plots.push_back(GetGangsEndPlot());
+            if (boss >= kFullLike && !CheckBossEndPlotIsPlayed()) plots.push_back(GetBossEndPlot());
+            if (like(NPCType::Thief) >= kFullLike && !CheckThiefEndPlotIsPlayed()) plots.push_back(GetThiefEndPlot());
+            break;
+        default: break;  // the endless and quick modes have no routes
+    }
+}
+
+// -- The gambler
+
+void WorldProxy::CheckGambelResult() {
+    NpcProxy* gambler = GetNpc(NPCType::Gambler);
+    if (!gambler || gambler->CurrentStatus() != kStakeHeld || Refused("CheckGambelResult")) return;
+    const float r = GameRandom::Value();
+    const float fivefold = WorldValue(WorldHiddenValue::Gambel5Rate);
+    const float twofold = WorldValue(WorldHiddenValue::Gambel2Rate);
+    if (r > fivefold + twofold) {
+        gambler->SetCurrentStatus(kLost);
+        return;
+    }
+    const bool isFivefold = r <= fivefold;
+    const std::vector<NpcPayload::StakeCard> stake = NpcPayload::ReadStake(gambler->ExtraCount());
+    const auto ssr = std::find_if(stake.begin(), stake.end(), [](const NpcPayload::StakeCard& card) { return card.id == kSSRItem; });
+    const bool releases = ssr != stake.end() && static_cast<int64_t>(ssr->count) * kFivefold >= kReleasingSSRPayout;
+    gambler->SetCurrentStatus(releases ? kReleased : isFivefold ? kWonFivefold : kWonDouble);
+}
+
+PlotData WorldProxy::GetGambelPlot() const {
+    const NpcProxy* gambler = GetNpc(NPCType::Gambler);
+    switch (gambler ? gambler->CurrentStatus() : kGamblerIdle) {
+        case kWonDouble:
+        case kWonFivefold: return FirstOrRepeatPlot(NPCType::Gambler, "第一次赢", "赢");
+        case kLost: return FirstOrRepeatPlot(NPCType::Gambler, "第一次输", "输");
+        case kReleased: {
+            PlotData plot = StoryPlot(NPCType::Business, "赌鬼出狱");
+            if (plot.HasPlot() && IsOnlyOncePlotAlreadyExist(PlotId(*plot.config))) return {};
+            return plot;
+        }
+        default: return PlotData::Blank();
+    }
+}
+
+void WorldProxy::GetBackItem(int32_t count) {
+    NpcProxy* gambler = GetNpc(NPCType::Gambler);
+    if (!gambler || Refused("GetBackItem")) return;
+    const std::string stake = gambler->ExtraCount();
+    eng::Log::Error("拿回了：{}", stake);
+    std::string pairs;
+    for (const NpcPayload::StakeCard& card : NpcPayload::ReadStake(stake)) {
+        const int32_t payout = Clamped(static_cast<int64_t>(card.count) * count);
+        if (payout > 0) pairs += (pairs.empty() ? "" : "/") + std::to_string(card.id) + "&" + std::to_string(payout);
+    }
+    if (!pairs.empty()) PanelManager::Instance().OpenEventHappenPanel("从赌鬼那拿回了物品", "getItem:" + pairs, std::nullopt);
+    gambler->SetExtraCount("");
+    gambler->SetCurrentStatus(kGamblerIdle);
+    if (gambler->Like() <= kLowLike) gambler->ChangeLike(kTakeWinningsLike);
+}
+
+void WorldProxy::ContinueBorrowItem() {
+    NpcProxy* gambler = GetNpc(NPCType::Gambler);
+    if (!gambler || Refused("ContinueBorrowItem")) return;
+    std::vector<NpcPayload::StakeCard> stake;
+    int64_t sum = 0;
+    for (NpcPayload::StakeCard card : NpcPayload::ReadStake(gambler->ExtraCount())) {
+        card.count = Clamped(static_cast<int64_t>(card.count) * 2);
+        if (card.count <= 0) continue;
+        sum += card.count;
+        stake.push_back(card);
+    }
+    gambler->SetExtraCount(NpcPayload::WriteStake(stake));
+    eng::Log::Error("当前赌鬼处剩余：{}", gambler->ExtraCount());
+    gambler->SetCurrentStatus(kStakeHeld);
+    gambler->ChangeLike(Clamped(sum));
+}
+
+void WorldProxy::GambelCountTurnNull() {
+    NpcProxy* gambler = GetNpc(NPCType::Gambler);
+    if (!gambler || Refused("GambelCountTurnNull")) return;
+    gambler->SetCurrentStatus(kGamblerIdle);
+    gambler->SetExtraCount("");
+}
+
+// -- The warden
+
+int32_t WorldProxy::Debt() const {
+    const NpcProxy* boss = GetNpc(NPCType::Boss);
+    return boss ? CommonUtil::ToInt32(boss->ExtraCount()) : 0;
+}
+
+bool WorldProxy::CheckBossResult() const {
+    const NpcProxy* boss = GetNpc(NPCType::Boss);
+    return boss && boss->ShowUpDay() == World().date() && boss->CurrentStatus() == kLoanOpen;
+}
+
+bool WorldProxy::CheckIsPlayerCanPay() const { return LastSSRCount() >= Debt(); }
+
+PlotData WorldProxy::GetBossPlot() const {
+    return CheckIsPlayerCanPay() ? FirstOrRepeatPlot(NPCType::Boss, "第一次还", "还") : FirstOrRepeatPlot(NPCType::Boss, "第一次崩", "崩");
+}
+
+void WorldProxy::BossCountTurnNull() {
+    NpcProxy* boss = GetNpc(NPCType::Boss);
+    if (!boss || Refused("BossCountTurnNull")) return;
+    const int32_t debt = Debt();
+    if (debt > 0) DataManager::RoleProxy->RemoveItem(kSSRItem, debt);
+    boss->ChangeLike(Clamped(static_cast<int64_t>(debt) * 2));
+    boss->SetCurrentStatus(kNoDebt);
+    boss->SetExtraCount("");
+}
+
+void WorldProxy::BossRepayment() {
+    NpcProxy* boss = GetNpc(NPCType::Boss);
+    if (!boss || Refused("BossRepayment")) return;
+    const int32_t debt = Debt();
+    const int32_t paid = std::clamp(LastSSRCount(), 0, std::max(debt, 0));
+    const int32_t rest = debt - paid;
+    boss->SetExtraCount(std::to_string(rest));
+    if (paid > 0) DataManager::RoleProxy->RemoveItem(kSSRItem, paid);
+    DataManager::Instance().Confinement(rest, false);
+}
+
+void WorldProxy::BossRot() {
+    if (!GetNpc(NPCType::Boss) || Refused("BossRot")) return;
+    const int32_t debt = Debt();
+    eng::Log::Error("摆烂");
+    eng::Log::Error("{}", debt);
+    DataManager::Instance().Confinement(debt, true);
+}
+
+void WorldProxy::StartConfinement() {
+    NpcProxy* boss = GetNpc(NPCType::Boss);
+    if (!boss || Refused("StartConfinement")) return;
+    boss->SetCurrentStatus(kNoDebt);
+    boss->SetExtraCount("");
+}
+
+// -- Plot bookkeeping
+
+void WorldProxy::SetNotPlayedPlot(int32_t plotId) {
+    if (Refused("SetNotPlayedPlot")) return;
+    World().add_notplayedplotlist(plotId);
+}
+
+void WorldProxy::PlotPlayed(int32_t plotId) {
+    if (Refused("PlotPlayed")) return;
+    auto& queue = *World().mutable_notplayedplotlist();
+    const auto found = std::find(queue.begin(), queue.end(), plotId);
+    if (found != queue.end()) queue.erase(found);
+}
+
+bool WorldProxy::IsNotPlayedPlotExist() const { return World().notplayedplotlist_size() > 0; }
+
+std::vector<PlotData> WorldProxy::GetNotPlayedPlot() const {
+    std::vector<PlotData> plots;
+    for (const int32_t id : World().notplayedplotlist()) {
+        PlotData plot = GetPlot(id);
+        if (plot.HasPlot()) plots.push_back(std::move(plot));
+    }
+    return plots;
+}
+
+PlotData WorldProxy::GetPlot(int32_t id) const {
+    PlotData plot{DataManager::ReturnSettingByid<PlotSetting>(id), {}, {}, {}};
+    if (plot.HasPlot()) AttachActions(plot);
+    return plot;
+}
+
+void WorldProxy::SetOnlyOncePlot(int32_t id) {
+    if (Refused("SetOnlyOncePlot") || IsOnlyOncePlotAlreadyExist(id)) return;
+    World().add_existplotlist(id);
+    DataManager::Instance().SaveData();
+}
+
+bool WorldProxy::IsOnlyOncePlotAlreadyExist(int32_t id) const {
+    const auto& played = World().existplotlist();
+    return std::find(played.begin(), played.end(), id) != played.end();
+}
+
+PlotData WorldProxy::GetShowUpPlot(NPCType type) const {
+    const NpcProxy* npc = GetNpc(type);
+    const PlotSetting* row = npc ? Row(npc->guideDic, "引导") : nullptr;
+    if (!row) eng::Log::Error("角色{}没有登场剧情", CommonUtil::ToInt32(type));
+    return {row, {}, {}, {}};
+}
+
+const PlotSetting* WorldProxy::StoryRow(NPCType npc, std::string_view condition) const {
+    const NpcProxy* character = GetNpc(npc);
+    return character ? Row(character->funcDic, condition) : nullptr;
+}
+
+PlotData WorldProxy::StoryPlot(NPCType npc, std::string_view condition) const {
+    PlotData plot{StoryRow(npc, condition), {}, {}, {}};
+    if (!plot.HasPlot()) {
+        eng::Log::Error("角色{}没有剧情“{}”", CommonUtil::ToInt32(npc), condition);
+        return plot;
+    }
+    AttachActions(plot);
+    return plot;
+}
+
+PlotData WorldProxy::FirstOrRepeatPlot(NPCType npc, std::string_view first, std::string_view repeat) const {
+    const PlotSetting* firstRow = StoryRow(npc, first);
+    return StoryPlot(npc, firstRow && !IsOnlyOncePlotAlreadyExist(PlotId(*firstRow)) ? first : repeat);
+}
+
+void WorldProxy::AttachActions(PlotData& plot) const {
+    const PlotSetting& row = *plot.config;
+    const NPCType npc = static_cast<NPCType>(CommonUtil::ToInt32(row.npcType));
+    const std::string condition = row.condition.value_or("");
+    for (const EndingRoute& route : kEndingRoutes)
+        if (route.npc == npc && route.condition == condition) plot.confirm = TakeRoute(route.endStatus);
+    if (npc == NPCType::Gambler && Has(condition, "赢")) {
+        const NpcProxy* gambler = GetNpc(NPCType::Gambler);
+        const int32_t status = gambler ? gambler->CurrentStatus() : kGamblerIdle;
+        plot.cancel = OnWorld([status](WorldProxy& world) { world.GetBackItem(status); });
+        plot.confirm = OnWorld([](WorldProxy& world) { world.ContinueBorrowItem(); });
+    } else if (npc == NPCType::Gambler && Has(condition, "输")) {
+        plot.callBack = OnWorld([](WorldProxy& world) { world.GambelCountTurnNull(); });
+    } else if (npc == NPCType::Boss && Has(condition, "还")) {
+        plot.callBack = OnWorld([](WorldProxy& world) { world.BossCountTurnNull(); });
+    } else if (npc == NPCType::Boss && Has(condition, "崩")) {
+        plot.confirm = OnWorld([](WorldProxy& world) { world.BossRepayment(); });
+        plot.cancel = OnWorld([](WorldProxy& world) { world.BossRot(); });
+        plot.callBack = OnWorld([](WorldProxy& world) { world.StartConfinement(); });
+    }
+}
+
+// -- Ending plots
+
+PlotData WorldProxy::EndPlot(NPCType npc, bool inNormalMode, bool inHardMode) const {
+    const std::string_view condition = EndingCondition(inNormalMode, inHardMode);
+    return condition.empty() ? PlotData::Blank() : StoryPlot(npc, condition);
+}
+
+bool WorldProxy::EndPlotIsPlayed(NPCType npc, std::string_view condition) const {
+    const PlotSetting* row = condition.empty() ? nullptr : StoryRow(npc, condition);
+    return IsOnlyOncePlotAlreadyExist(row ? PlotId(*row) : 0);
+}
+
+PlotData WorldProxy::GetGangsEndPlot() const { return EndPlot(NPCType::Gangs, true, true); }
+PlotData WorldProxy::GetBossEndPlot() const { return EndPlot(NPCType::Boss, true, true); }
+PlotData WorldProxy::GetGamblerEndPlot() const { return EndPlot(NPCType::Gambler, false, true); }
+PlotData WorldProxy::GetThiefEndPlot() const { return StoryPlot(NPCType::Thief, kNormalEnding); }
+bool WorldProxy::CheckGangsEndPlotIsPlayed() const { return EndPlotIsPlayed(NPCType::Gangs, EndingCondition(true, true)); }
+bool WorldProxy::CheckBossEndPlotIsPlayed() const { return EndPlotIsPlayed(NPCType::Boss, EndingCondition(true, true)); }
+bool WorldProxy::CheckGamblerEndPlotIsPlayed() const { return EndPlotIsPlayed(NPCType::Gambler, EndingCondition(false, true)); }
+bool WorldProxy::CheckThiefEndPlotIsPlayed() const { return EndPlotIsPlayed(NPCType::Thief, kNormalEnding); }

@@ -2,6 +2,7 @@
 #include "game/framework/NPCType.h"
 #include "game/framework/OrderedMap.h"
 #include "game/framework/PasserType.h"
+#include "game/model/PlotData.h"
 
 #include <cstdint>
 #include <memory>
@@ -131,12 +132,93 @@ public:
     // 0 when the item has no track or the track has no such entry.
     float GetNewsInfluence(int32_t itemId) const;
 
-    // ---- The blessing and work-event offers of a later model part, called by the run's start
+    // ---- The blessing and work-event offers (SpecialEventManager's), called by the run's start
     // and the night
     // A new run's blessing offers, held blessings and offered ones emptied.
     virtual void HaxInitial();
     // Today's work-event offers lapse at night.
     virtual void ClearTodayWorkingEvt();
+
+    // ---- Storylines: the gambler's stake, the warden's debt, the plots a night queues and the
+    // characters' ending plots. The plots' actions reach the world through the data hub when they
+    // run, so a plot may outlive this object. While the run-ended latch is set, the actions, the
+    // bet and the queue's changes do nothing.
+    //
+    // The gambler's status: 0 idle, 1 stake held, 2 won double, 3 lost, 5 won fivefold, 6 released
+    // (gone for the run). His payload is the stake (NpcPayload::ReadStake). The warden's status:
+    // 0 no debt, 1 a loan is open; his payload is the debt in SSR cards as integer text.
+
+    // The night's storyline plots, in order: the warden's debt plot when it falls due; the
+    // gambler's result when he holds a stake, the night is not unpaid and a draw is above 0.3;
+    // then the ending plots of the mode. Each one's id is queued as not yet played; a plot without
+    // a row is left out (logged). True when the night is unpaid (the debt is due and cannot be
+    // paid), which offers neither the gambler's result nor an ending plot.
+    bool CheckPlot(std::vector<PlotData>& plotDataList);
+
+    // Decides a held stake (status 1): fivefold with 714, double with 715 more, else lost; a win
+    // with a stake of 10 or more SSR cards (in its first SSR entry) releases the gambler instead.
+    void CheckGambelResult();
+    // The plot of the gambler's status: a win plot (take the winnings or let them ride), a loss
+    // plot (the stake is gone), the guard's release plot (no plot once played), else blank.
+    PlotData GetGambelPlot() const;
+    // Pays the stake back, every entry's count times `count`, through the event popup; no stake,
+    // status 0, and favour -5 when it is 50 or less. Entries that would pay nothing are left out.
+    void GetBackItem(int32_t count);
+    // Lets the winnings ride: every count doubled (after a fivefold win too), status 1, favour +
+    // the doubled cards. Entries of no cards are dropped from the stake.
+    void ContinueBorrowItem();
+    // Status 0, no stake.
+    void GambelCountTurnNull();
+
+    // The debt falls due tonight: the weekday is the warden's first day number and a loan is open.
+    bool CheckBossResult() const;
+    // The last SSR entry of the bag holds at least the debt.
+    bool CheckIsPlayerCanPay() const;
+    // The repayment plot when the player can pay, else the default plot whose choices are paying
+    // what there is or refusing; either ends in confinement.
+    PlotData GetBossPlot() const;
+    // Full repayment: the debt's SSR cards leave the bag (an emptied entry goes), favour + twice
+    // the debt, status 0, no debt.
+    void BossCountTurnNull();
+    // Pays what the bag holds (at most the debt) and is confined for the days still owed.
+    void BossRepayment();
+    // Refuses: confined for the whole debt, and the warden's favour falls by as many days.
+    void BossRot();
+    // After either choice of the default plot: status 0, no debt.
+    void StartConfinement();
+
+    // The queue of plots the night asked for and the player has not closed yet (an id may stand
+    // twice), and the only-once plots played in this run.
+    // Appends to the queue; no save (the night saves).
+    void SetNotPlayedPlot(int32_t plotId);
+    // Takes the first occurrence off the queue.
+    void PlotPlayed(int32_t plotId);
+    bool IsNotPlayedPlotExist() const;
+    // The queued plots in order, their actions rebuilt (GetPlot); ids without a row are left out.
+    std::vector<PlotData> GetNotPlayedPlot() const;
+    // The plot of that id with the actions of its storyline: the gambler's win and loss plots, the
+    // warden's repayment and default plots, and the ending plots, whose first choice takes the
+    // route (so a plot replayed after a restart does what it did when it was queued).
+    PlotData GetPlot(int32_t id) const;
+    // Records a played only-once plot and saves; nothing when it is recorded already.
+    void SetOnlyOncePlot(int32_t id);
+    bool IsOnlyOncePlotAlreadyExist(int32_t id) const;
+    // The character's first-appearance plot, without actions.
+    PlotData GetShowUpPlot(NPCType type) const;
+
+    // The ending plots: the first choice takes the character's route (RoleData.endStatus). Gang
+    // boss: normal 1, hard 5; warden: normal 3, hard 4; gambler: hard 6; thief: 2 in every mode.
+    // A mode without the character's route gives the blank plot.
+    PlotData GetGangsEndPlot() const;
+    PlotData GetBossEndPlot() const;
+    PlotData GetGamblerEndPlot() const;
+    PlotData GetThiefEndPlot() const;
+    // Whether the ending plot of the current mode was played in this run; in a mode without one,
+    // whether plot id 0 was.
+    bool CheckGangsEndPlotIsPlayed() const;
+    bool CheckBossEndPlotIsPlayed() const;
+    bool CheckGamblerEndPlotIsPlayed() const;
+    bool CheckThiefEndPlotIsPlayed() const;
 
 protected:
     // The week's two work events.
@@ -158,4 +240,21 @@ private:
     // A line of that class whose card differs from the earlier lines', drawn again while it does
     // not; none when the draw yields none or the class has no other card.
     std::optional<ProtoBuf::ItemData> DrawDistinctLine(int32_t lineClass, const std::vector<ProtoBuf::ItemData>& earlier) const;
+
+    // ---- Storylines
+    // The character's storyline row of that condition; null when the character or row is missing.
+    const PlotSetting* StoryRow(NPCType npc, std::string_view condition) const;
+    // That row with its actions; no plot (logged) when it is missing.
+    PlotData StoryPlot(NPCType npc, std::string_view condition) const;
+    // The plot of `first` until it has been played in this run, then the plot of `repeat`.
+    PlotData FirstOrRepeatPlot(NPCType npc, std::string_view first, std::string_view repeat) const;
+    // The actions of a storyline row, from its character and condition.
+    void AttachActions(PlotData& plot) const;
+    // The character's ending plot of the current mode, when it has one in the normal or the hard
+    // mode (as the flags say), else the blank plot.
+    PlotData EndPlot(NPCType npc, bool inNormalMode, bool inHardMode) const;
+    // Whether the character's plot of that condition was played; plot id 0 for no condition.
+    bool EndPlotIsPlayed(NPCType npc, std::string_view condition) const;
+    void OfferEndingPlots(std::vector<PlotData>& plots) const;
+    int32_t Debt() const;
 };
