@@ -32,6 +32,9 @@ struct PlotSetting;
 // change nothing (logged).
 class NpcProxy {
 public:
+    // The gambler's state once he has been released: no stake, no orders, no work event.
+    static constexpr int32_t GamblerReleased = 6;
+
     using SpritePtr = std::shared_ptr<const eng::Sprite>;
     using AnimatorPtr = std::shared_ptr<const eng::AnimatorController>;
 

@@ -24,7 +24,6 @@ constexpr int32_t kEveryRunType = -1;
 constexpr int32_t kRerollType = 0;       // the type a re-roll may draw besides the run's job
 constexpr int32_t kWorkingEvents = 2;
 constexpr int32_t kNoWork = 0, kWorkThisWeek = 1, kWorkToday = 2;
-constexpr int32_t kGamblerReleased = 6;
 constexpr std::array<NPCType, 4> kWorkers = {NPCType::Gangs, NPCType::Business, NPCType::Boss, NPCType::Thief};
 
 ProtoBuf::RoleData* RoleRecord() {
@@ -170,7 +169,7 @@ void SpecialEventManager::WorkingEventInitial() {
         if (HasRecord(npc.get())) npc->SetIsHaveWorkingEvt(kNoWork);
     std::vector<NPCType> candidates(kWorkers.begin(), kWorkers.end());
     const NpcProxy* gambler = Npc(NPCType::Gambler);
-    if (!gambler || gambler->CurrentStatus() != kGamblerReleased) candidates.push_back(NPCType::Gambler);
+    if (!gambler || gambler->CurrentStatus() != NpcProxy::GamblerReleased) candidates.push_back(NPCType::Gambler);
     std::erase_if(candidates, [](NPCType type) { return !HasRecord(Npc(type)); });
     for (int32_t picks = 0; picks < kWorkingEvents && !candidates.empty(); ++picks) {
         const NPCType type = TakeAny(candidates);

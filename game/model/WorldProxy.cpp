@@ -429,7 +429,6 @@ constexpr size_t kPrintedStories = 4;  // stories printed below the top story
 constexpr int32_t kSSRItemType = 1;    // the two item types whose prices do not move
 constexpr int32_t kFlatItemType = 6;
 constexpr size_t kWeekdayOffsets = 6;  // Monday to Saturday
-constexpr int32_t kGamblerReleased = 6;
 constexpr int32_t kOrdersWithPass = 5;
 constexpr int32_t kOrdersWithoutPass = 4;
 
@@ -663,7 +662,7 @@ void WorldProxy::OrderIntial(bool isAD) {
     if (Refused("OrderIntial")) return;
     std::vector<int32_t> clients;
     for (const auto& client : EnumEntries<OrderNpcType>()) clients.push_back(CommonUtil::ToInt32(client.value));
-    if (const NpcProxy* gambler = GetNpc(NPCType::Gambler); gambler && gambler->CurrentStatus() == kGamblerReleased)
+    if (const NpcProxy* gambler = GetNpc(NPCType::Gambler); gambler && gambler->CurrentStatus() == NpcProxy::GamblerReleased)
         std::erase(clients, CommonUtil::ToInt32(OrderNpcType::Gambel));
     const bool hasPass = DataManager::PlayerProxy && DataManager::PlayerProxy->IsBuyHappyCard();
 
@@ -743,7 +742,7 @@ int32_t WorldProxy::OrderRefreashTimes() const { return World().thisweekcanrefre
 
 namespace {
 
-constexpr int32_t kGamblerIdle = 0, kStakeHeld = 1, kWonDouble = 2, kLost = 3, kWonFivefold = 5, kReleased = 6;
+constexpr int32_t kGamblerIdle = 0, kStakeHeld = 1, kWonDouble = 2, kLost = 3, kWonFivefold = 5, kReleased = NpcProxy::GamblerReleased;
 constexpr int32_t kNoDebt = 0, kLoanOpen = 1;
 constexpr int32_t kFivefold = 5;
 constexpr int64_t kReleasingSSRPayout = 50;  // a win paying this many SSR cards releases the gambler
