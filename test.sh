@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-jobs=$(nproc)
+jobs=${FROSTYARD_JOBS:-$(nproc)}  # parallel jobs; set FROSTYARD_JOBS to share a busy machine
 
 run_suite() {
   local dir=$1; shift
