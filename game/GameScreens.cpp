@@ -2,8 +2,10 @@
 
 #include "game/framework/FrameworkScreens.h"
 #include "game/home/HomeScreens.h"
+#include "game/story/StoryScreens.h"
 
 void GameScreens::Register(ScreenList& screens) {
     FrameworkScreens::Register(screens);
     HomeScreens::Register(screens);
+    StoryScreens::Register(screens);
 }

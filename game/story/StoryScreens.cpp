@@ -1,0 +1,5 @@
+#include "game/story/StoryScreens.h"
+
+void StoryScreens::Register(ScreenList& screens) {
+    (void)screens;
+}
