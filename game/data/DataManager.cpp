@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -62,13 +61,6 @@ float Total(const std::vector<float>& weights) {
 
 bool Contains(const google::protobuf::RepeatedField<int32_t>& list, int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();
-}
-
-// The shortest decimal text that reads back as the same float.
-std::string ShortestText(float value) {
-    char text[32];
-    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
-    return std::string(text, end);
 }
 
 }  // namespace
@@ -1024,8 +1016,8 @@ std::vector<ItemSetting> DataManager::ReturnAvailableListByScore(float score) co
         if (!(item->ItemWorth() <= score)) continue;
         ItemSetting row;
         row.id = std::to_string(id);
-        row.switchProba = ShortestText(item->SwitchProba());
-        row.thiefProba = ShortestText(item->ThiefProba());
+        row.switchProba = CommonUtil::ToText(item->SwitchProba());
+        row.thiefProba = CommonUtil::ToText(item->ThiefProba());
         rows.push_back(std::move(row));
     }
     return rows;

@@ -125,3 +125,9 @@ float CommonUtil::CheckValue(float value) {
     if (value <= 0.f) return 0.f;
     return value;
 }
+
+std::string CommonUtil::ToText(float value) {
+    char text[32];
+    const auto end = std::to_chars(std::begin(text), std::end(text), value).ptr;
+    return std::string(text, end);
+}

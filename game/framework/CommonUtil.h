@@ -44,4 +44,6 @@ public:
     static bool ToBool(Text text);
     // A need kept within 0..100.
     static float CheckValue(float value);
+    // The shortest decimal text that reads back as the same float ("0.5", "12", "1e+20").
+    static std::string ToText(float value);
 };

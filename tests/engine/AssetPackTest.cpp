@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -63,9 +65,20 @@ TEST_F(PackedAssets, SharedPiecesItemIconsAndTheInlineSetAreThere) {
         ASSERT_TRUE(sprite) << name;
         EXPECT_TRUE(sprite->border.Any()) << name << " is nine-sliced";
     }
-    for (const char* grade : {"ssr", "sr", "r", "a", "b", "c"}) {
-        EXPECT_TRUE(store.LoadSprite("pic/ui/commonui", std::string("card_frame_") + grade)) << grade;
+    for (const char* grade : {"ssr", "sr", "r", "a", "b", "c"})
         EXPECT_TRUE(store.LoadSprite("pic/ui/commonui", std::string("grade_") + grade)) << grade;
+    // The card frames by card class, under the names the items load; the SSR card has no
+    // effect strips and no border.
+    for (const std::string cardClass : {"SSR", "SR", "R", "A", "B", "C"}) {
+        const bool ssr = cardClass == "SSR";
+        for (const char* prefix : {"bg_kapai_", "bg_kapai_miaoshu_", "bg_kapai_tiao1_", "bg_kapai_tiao2_", "img_kapai_border_"}) {
+            const bool shipped = !ssr || std::string_view(prefix) == "bg_kapai_" || std::string_view(prefix) == "bg_kapai_miaoshu_";
+            auto frame = store.LoadSprite("pic/ui/commonui", prefix + cardClass);
+            EXPECT_EQ(frame != nullptr, shipped) << prefix << cardClass;
+            if (frame) {
+                EXPECT_TRUE(frame->border.Any()) << prefix << cardClass << " is nine-sliced";
+            }
+        }
     }
     for (int id = 101; id <= 115; ++id) {
         auto icon = store.LoadSprite("icon/item", "item_" + std::to_string(id));

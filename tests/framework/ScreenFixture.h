@@ -4,13 +4,17 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/framework/ABManager.h"
 #include "game/framework/ObjectPoolManager.h"
 #include "game/framework/PanelManager.h"
+#include "game/framework/PathConstant.h"
 #include "support/HeadlessEngine.h"
 
 namespace screentest {
@@ -26,6 +30,16 @@ inline void ExpectTextsFit(const eng::Node* root) {
         EXPECT_TRUE(fits) << "text of " << text->GetNode()->Name() << " overflows its " << box.x << " x " << box.y
                           << " box (" << text->PreferredWidth() << " x " << height << "): " << text->GetText();
     }
+}
+
+// The shipped sprites the texts' <sprite=N> tags draw, installed as the program installs them
+// (the bundles must be reachable); tests put back an empty set when they end.
+inline void InstallInlineSprites() {
+    std::vector<eng::Sprite> sprites;
+    for (const auto& sprite : ABManager::Instance().Store().LoadSpriteSet(PathConstant::CommonUIPicPath, "inline_sprites"))
+        if (sprite) sprites.push_back(*sprite);
+    ASSERT_EQ(sprites.size(), 7u);
+    eng::Text::SetInlineSprites(std::move(sprites));
 }
 
 // Screens built in code and handed to the pool, so the manager opens them without bundles.

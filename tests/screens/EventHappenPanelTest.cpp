@@ -42,19 +42,11 @@ protected:
         ASSERT_EQ(StreamingFilesCopy::Run().failed, 0);
         RoleFixture::SetUp();
         UseBuiltAssets();
-        InstallInlineSprites();
+        screentest::InstallInlineSprites();
         SetNeeds(50, 50, 50, 50);
         RoleRecord().set_money(200);
     }
 
-    // The shipped sprites the value line's <sprite=N> tags draw, as the program installs them.
-    static void InstallInlineSprites() {
-        std::vector<eng::Sprite> sprites;
-        for (const auto& sprite : ABManager::Instance().Store().LoadSpriteSet(PathConstant::CommonUIPicPath, "inline_sprites"))
-            if (sprite) sprites.push_back(*sprite);
-        ASSERT_EQ(sprites.size(), 7u);
-        eng::Text::SetInlineSprites(std::move(sprites));
-    }
     void TearDown() override {
         eng::Text::SetInlineSprites({});
         RoleFixture::TearDown();
