@@ -4,6 +4,7 @@
 #include "game/framework/ConfirmPanel.h"
 #include "game/framework/DesInfoPanel.h"
 #include "game/framework/NoticeSingleView.h"
+#include "game/framework/RewardVideoPanel.h"
 #include "game/framework/TipsPanel.h"
 
 void FrameworkScreens::Register(ScreenList& screens) {
@@ -11,5 +12,6 @@ void FrameworkScreens::Register(ScreenList& screens) {
         .Panel<ADConfirmPanel>()
         .Panel<DesInfoPanel>()
         .Panel<TipsPanel>()
+        .Panel<RewardVideoPanel>()
         .Single<NoticeSingleView>();
 }

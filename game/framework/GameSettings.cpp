@@ -25,6 +25,9 @@ json MakeDefaults() {
           {"isRatherWidth", false}}},
         {"cloud", {{"clientID", ""}, {"tokenID", ""}}},
         {"adScenarios", scenarios},
+        {"ads", {{"appId", ""}, {"appKey", ""}, {"rewardVideoPlacementId", ""}}},
+        {"network", {{"dateUrl", ""}}},
+        {"links", {{"storeScheme", ""}, {"storeHost", ""}, {"storeAppId", ""}, {"chatGroupUrl", ""}}},
     };
 }
 

@@ -2,7 +2,8 @@
 #include "game/framework/EnumTable.h"
 
 // The kind of every pooled screen and small view; each name is the screen class's name
-// and its template's name in the bundles (panels 1 to 52, small views 53 to 83).
+// and its template's name in the bundles (panels 1 to 52, small views 53 to 83, and after
+// them the screens of our own services: 84 the rewarded video's overlay).
 #define FY_POOL_TYPE_MEMBERS(X) \
     X(None, 0) X(LoginPanel, 1) X(ConfirmPanel, 2) X(ADConfirmPanel, 3) X(LoadingPanel, 4) \
     X(RealNameAgreementPanel, 5) X(RealNamePanel, 6) X(TipHintPanel, 7) \
@@ -25,6 +26,7 @@
     X(ThiefPanelSingle, 71) X(ArrowSingle, 72) X(ArrowNodeSingle, 73) X(AdditionSingle, 74) \
     X(AchieveSingle, 75) X(AchieveCompleteSingle, 76) X(BookCardSingle, 77) \
     X(OrderNpcSingle, 78) X(OrderItemSingle, 79) X(MouseSingleView, 80) \
-    X(MainPanelWorkingTipsSingle, 81) X(HaxSingle, 82) X(HaxMainSingle, 83)
+    X(MainPanelWorkingTipsSingle, 81) X(HaxSingle, 82) X(HaxMainSingle, 83) \
+    X(RewardVideoPanel, 84)
 FY_ENUM(PoolType, FY_POOL_TYPE_MEMBERS);
 #undef FY_POOL_TYPE_MEMBERS

@@ -37,7 +37,7 @@ namespace {
 namespace fs = std::filesystem;
 using Row = std::map<std::string, std::string>;
 
-fs::path ContentDir() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "content"; }
+fs::path ContentDir() { return testsupport::SourceRoot() / "content"; }
 
 // The data hub's table lists, in load order; the row classes give the table names and fields.
 constexpr auto kTableLists = std::tuple{

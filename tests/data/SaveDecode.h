@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TestPaths.h"
+
 // A save file as `protoc --decode=ProtoBuf.SaveData` reads it with the project's schema: the
 // decoder's exit status (0 when the file is one SaveData message) and its text form, or its error.
 struct DecodedSave {
@@ -12,7 +14,7 @@ struct DecodedSave {
 };
 
 inline DecodedSave DecodeWithProtoc(const std::filesystem::path& saveFile) {
-    const std::filesystem::path root = std::filesystem::path(__FILE__).parent_path().parent_path().parent_path();
+    const std::filesystem::path root = testsupport::SourceRoot();
     const std::string command = "protoc --decode=ProtoBuf.SaveData --proto_path='" + root.string() + "' '" +
                                 (root / "proto" / "SaveData.proto").string() + "' < '" + saveFile.string() + "' 2>&1";
     DecodedSave decoded;

@@ -17,7 +17,7 @@ TEST(EnumTable, PoolTypeByScreenClassName) {
     EXPECT_EQ(EnumFromName<PoolType>("EventHappenPanel"), PoolType::EventHappenPanel);
     EXPECT_EQ(static_cast<int32_t>(PoolType::EventHappenPanel), 33);
     EXPECT_EQ(EnumFromName<PoolType>("NoSuchPanel"), std::nullopt);
-    EXPECT_EQ(EnumEntries<PoolType>().size(), 83u);  // 0 to 83 without 32
+    EXPECT_EQ(EnumEntries<PoolType>().size(), 84u);  // 0 to 84 without 32
 }
 
 TEST(EnumTable, NamesRoundTripIncludingChineseMembers) {

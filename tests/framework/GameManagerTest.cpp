@@ -104,6 +104,10 @@ TEST_F(GameManagerTest, SettingsFileWrittenWithDefaultsAndRead) {
     EXPECT_EQ(written["cloud"]["clientID"], "");
     EXPECT_TRUE(written["adScenarios"].contains("DoubleCard"));
     EXPECT_FALSE(written["adScenarios"].contains("None"));
+    // The video service's account and placement, the network date, the store and chat-group links.
+    for (const char* key : {"/ads/appId", "/ads/appKey", "/ads/rewardVideoPlacementId", "/network/dateUrl",
+                            "/links/storeScheme", "/links/storeHost", "/links/storeAppId", "/links/chatGroupUrl"})
+        EXPECT_EQ(written.value(nlohmann::json::json_pointer(key), std::string("missing")), "") << key;
 }
 
 TEST_F(GameManagerTest, SwitchesComeFromTheSettingsFile) {

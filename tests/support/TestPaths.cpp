@@ -23,4 +23,6 @@ std::filesystem::path BuiltAssets() {
     return env ? std::filesystem::path(env) : std::filesystem::path("assets");
 }
 
+std::filesystem::path SourceRoot() { return FROSTYARD_SOURCE_DIR; }
+
 }  // namespace testsupport

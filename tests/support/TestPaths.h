@@ -22,5 +22,8 @@ private:
 
 // The build tree's asset folder (set by CTest), where packed content lands.
 std::filesystem::path BuiltAssets();
+// The source tree, as the build was configured with it (a compiler cache may hand sources to
+// the compiler by relative paths, so a source file's own name does not lead back to it).
+std::filesystem::path SourceRoot();
 
 }  // namespace testsupport
