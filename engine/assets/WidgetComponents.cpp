@@ -173,15 +173,17 @@ void RegisterMotion(ComponentRegistry& registry) {
         std::string bundle, asset;
         const auto text = v.AssetText(AssetKind::AnimatorController, &bundle, &asset);
         auto controller = text ? AnimatorController::Parse(asset, *text, v.SpritesOf(bundle)) : nullptr;
-        if (controller) a.SetController(std::move(controller));
-        return controller != nullptr;
+        const bool read = controller != nullptr;
+        if (read) a.SetController(std::move(controller));
+        return read;
     });
     registry.Register<ParticleEmitter>().Property("preset", [](ParticleEmitter& e, const V& v) {
         std::string bundle, asset;
         const auto text = v.AssetText(AssetKind::ParticlePreset, &bundle, &asset);
         auto preset = text ? ParticlePreset::Parse(asset, *text, v.SpritesOf(bundle)) : nullptr;
-        if (preset) e.SetPreset(std::move(preset));
-        return preset != nullptr;
+        const bool read = preset != nullptr;
+        if (read) e.SetPreset(std::move(preset));
+        return read;
     });
 }
 

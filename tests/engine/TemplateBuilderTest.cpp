@@ -4,6 +4,7 @@
 #include "engine/assets/TemplateData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/motion/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -149,6 +150,18 @@ TEST_F(Templates, AFaultyTemplateGivesOneClearErrorAndLeavesNothing) {
     eng::Log::Capture log;
     EXPECT_EQ(Build(json::array()), nullptr);
     EXPECT_TRUE(log.Contains("prefabs/singleview:SampleView"));
+}
+
+TEST_F(Templates, AShippedAnimatorControllerIsReadIntoItsAnimator) {
+    const json tpl = {{"name", "SampleView"},
+                      {"components", json::array({{{"type", "Image"}},
+                                                  {{"type", "Animator"}, {"controller", "pic/ui/newdayui:atr_mask"}}})}};
+    eng::Node* built = Build(tpl);
+    ASSERT_NE(built, nullptr);
+    const auto* animator = built->GetComponent<eng::Animator>();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_NE(animator->Controller(), nullptr);
+    EXPECT_EQ(animator->Controller()->Name(), "atr_mask");
 }
 
 TEST_F(Templates, TheGameCanAddItsOwnComponentsBesideTheWidgets) {
