@@ -29,11 +29,23 @@ void TemplateBinder::Missing(std::string_view field) {
     eng::Log::Error("界面{}缺少控件{}", root_ ? root_->Name() : std::string("?"), field);
 }
 
-const nlohmann::json* TemplateBinder::SettingValue(std::string_view key) const {
+const nlohmann::json* TemplateBinder::RootEntry(nlohmann::json eng::TemplateData::*part, std::string_view key) const {
     const auto* data = root_ ? root_->GetComponent<eng::TemplateData>() : nullptr;
     if (!data) return nullptr;
-    const auto it = data->settings.find(key);
-    return it == data->settings.end() ? nullptr : &*it;
+    const nlohmann::json& entries = data->*part;
+    const auto it = entries.find(key);
+    return it == entries.end() ? nullptr : &*it;
+}
+
+const nlohmann::json* TemplateBinder::SettingValue(std::string_view key) const {
+    return RootEntry(&eng::TemplateData::settings, key);
+}
+
+void TemplateBinder::Value(std::string_view key, float& field) const {
+    const nlohmann::json* value = RootEntry(&eng::TemplateData::values, key);
+    if (!value) return;
+    if (value->is_number()) field = value->get<float>();
+    else BadSetting(key);
 }
 
 void TemplateBinder::Setting(std::string_view key, bool& field) const {

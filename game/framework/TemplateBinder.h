@@ -6,6 +6,10 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "engine/core/Node.h"
+
+namespace eng {
+class TemplateData;
+}
 #include "game/framework/EnumTable.h"
 
 // Finds the widgets a screen class uses in its object's tree by node name (the field's name),
@@ -46,6 +50,10 @@ public:
         else BadSetting(key);
     }
 
+    // The screen's own template value `key` of the root into `field`; a missing one leaves the
+    // field as it is, one that is no number is logged.
+    void Value(std::string_view key, float& field) const;
+
     // The fields that did not bind, in the order they were asked for.
     const std::vector<std::string>& MissingFields() const { return missing_; }
     // Records (and logs) a field the screen could not bind by its own rule.
@@ -53,6 +61,8 @@ public:
 
 private:
     const nlohmann::json* SettingValue(std::string_view key) const;
+    // The entry `key` of the root's settings or values; nullptr when there is none.
+    const nlohmann::json* RootEntry(nlohmann::json eng::TemplateData::*part, std::string_view key) const;
     void BadSetting(std::string_view key) const;
 
     eng::Node* root_;

@@ -6,6 +6,8 @@
 #include "game/framework/CommonUtil.h"
 #include "game/framework/GameModelType.h"
 #include "game/framework/PanelManager.h"
+#include "game/framework/RoleHiddenValue.h"
+#include "game/model/DymanicProxy.h"
 #include "game/model/GrammarText.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/WorldProxy.h"
@@ -19,6 +21,7 @@ namespace {
 
 constexpr int32_t kHaxOffers = 3;
 constexpr int32_t kFirstHaxDay = 10, kSecondHaxDay = 40;  // the mornings that offer blessings
+constexpr float kRiotNoticeDays = 9.f;  // days left on the first morning of the riot
 constexpr int32_t kFirstJobType = 1000;  // a blessing type above this names a job
 constexpr int32_t kEveryRunType = -1;
 constexpr int32_t kRerollType = 0;       // the type a re-roll may draw besides the run's job
@@ -144,11 +147,21 @@ void SpecialEventManager::HaxInitial() {
     role->clear_haxstatuslist();
 }
 
-bool SpecialEventManager::IsHaxOfferDay(bool afterNight) const {
+namespace {
+
+// The run's role when it plays the normal or the hard mode, the modes of the morning's offers.
+const ProtoBuf::RoleData* OfferModeRole() {
     const ProtoBuf::RoleData* role = RoleRecord();
-    if (!role || !DataManager::WorldProxy) return false;
+    if (!role || !DataManager::WorldProxy) return nullptr;
     const GameModelType mode = static_cast<GameModelType>(role->thisgamemodel());
-    if (mode != GameModelType::普通模式 && mode != GameModelType::困难模式) return false;
+    return mode == GameModelType::普通模式 || mode == GameModelType::困难模式 ? role : nullptr;
+}
+
+}  // namespace
+
+bool SpecialEventManager::IsHaxOfferDay(bool afterNight) const {
+    const ProtoBuf::RoleData* role = OfferModeRole();
+    if (!role) return false;
     const int32_t day = DataManager::WorldProxy->GameDays();
     if (afterNight) {
         if (day != kFirstHaxDay && day != kSecondHaxDay) return false;
@@ -159,6 +172,13 @@ bool SpecialEventManager::IsHaxOfferDay(bool afterNight) const {
     if (role->haxstatuslist_size() > 1 || day < kSecondHaxDay) return false;
     eng::Log::Info("防止第40天关禁闭导致福报丢失");
     return true;
+}
+
+bool SpecialEventManager::IsRiotNoticeDay(bool afterNight) const {
+    if (!OfferModeRole() || !DataManager::WorldProxy->IsInBaoDong()) return false;
+    const float left = DataManager::DymanicProxy->ReturnRoleHiddenValueByType(RoleHiddenValue::MaxDay) -
+                       static_cast<float>(DataManager::WorldProxy->GameDays());
+    return afterNight ? left == kRiotNoticeDays : left <= kRiotNoticeDays;
 }
 
 // ---- Work events

@@ -38,6 +38,10 @@ public:
     // the normal and hard modes only, after a night on days 10 and 40, after a confinement from
     // day 40 on while at most one blessing is in force (it may have skipped day 40). Logged.
     bool IsHaxOfferDay(bool afterNight) const;
+    // Whether the morning report announces the riot: in the normal and hard modes, while the riot
+    // is on, after a night when exactly 9 days are left (MaxDay - day, the riot's first
+    // morning), after a confinement whenever 9 or fewer are left (it may have skipped that one).
+    bool IsRiotNoticeDay(bool afterNight) const;
 
     // ---- Work events.
     // The week's work events: every character's flag back to 0, then two of the gang boss, the
