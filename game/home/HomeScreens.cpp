@@ -2,7 +2,11 @@
 
 #include "game/home/EventHappenItemSingle.h"
 #include "game/home/EventHappenPanel.h"
+#include "game/home/MaskPanel.h"
+#include "game/home/NewDayPanel.h"
 
 void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<EventHappenPanel>().Single<EventHappenItemSingle>();
+    screens.Panel<MaskPanel>();
+    screens.Panel<NewDayPanel>();
 }

@@ -1,0 +1,70 @@
+#pragma once
+// The screens of the night and the morning opened through the screen manager from the shipped
+// templates and pictures, over the run of tests/model/NightFixture.h (day 10, a Wednesday, in
+// the sun, every need at 50, 100 money) with 100 days to serve.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
+#include "framework/ScreenFixture.h"
+#include "game/framework/ABManager.h"
+#include "game/framework/PathConstant.h"
+#include "game/framework/StreamingFilesCopy.h"
+#include "game/home/MaskPanel.h"
+#include "game/home/NewDayPanel.h"
+#include "support/HeadlessEngine.h"
+#include "support/TestPaths.h"
+#include "tests/model/NightFixture.h"
+
+class NightScreenFixture : public NightFixture {
+protected:
+    testsupport::HeadlessEngine engine;
+    PanelManager& manager = PanelManager::Instance();
+
+    void SetUp() override {
+        UseBuiltAssets();
+        ASSERT_EQ(StreamingFilesCopy::Run().failed, 0);
+        NightFixture::SetUp();
+        Value(RoleHiddenValue::MaxDay) = 100;
+        UseBuiltAssets();
+        std::vector<eng::Sprite> sprites;
+        for (const auto& sprite : ABManager::Instance().Store().LoadSpriteSet(PathConstant::CommonUIPicPath, "inline_sprites"))
+            if (sprite) sprites.push_back(*sprite);
+        eng::Text::SetInlineSprites(std::move(sprites));
+    }
+    void TearDown() override {
+        eng::Text::SetInlineSprites({});
+        NightFixture::TearDown();
+    }
+    void UseBuiltAssets() {
+        std::string error;
+        ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), dir.Path().string(), &error))
+            << error;
+    }
+
+    // The curtain as start-up opens it: on the hit layer, with no arguments.
+    MaskPanel* OpenCurtain() {
+        return manager.OpenPanel<MaskPanel>(manager.GetParentOfPanel(PanelType::HitPanel), true, {});
+    }
+    NewDayPanel* Report() { return dynamic_cast<NewDayPanel*>(manager.OpenedPanel(PoolType::NewDayPanel)); }
+
+    // Renders the frame into screenshots/<name>.png beside the built assets and reads it back.
+    eng::Renderer::Pixels Picture(const std::string& name) {
+        engine->RenderFrame();
+        const std::filesystem::path shots = testsupport::BuiltAssets().parent_path() / "screenshots";
+        std::filesystem::create_directories(shots);
+        EXPECT_TRUE(engine->GetRenderer().SavePng((shots / (name + ".png")).string()));
+        return engine->GetRenderer().ReadPixels();
+    }
+    struct Rgb {
+        int r, g, b;
+    };
+    static Rgb At(const eng::Renderer::Pixels& pixels, int x, int y) {
+        const uint32_t p = pixels.At(x, y);
+        return {static_cast<int>(p >> 24 & 0xff), static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff)};
+    }
+};
