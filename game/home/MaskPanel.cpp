@@ -60,6 +60,14 @@ EventCenter::Callback ActionAt(const eng::Args& args, size_t index) {
     return action ? *action : EventCenter::Callback{};
 }
 
+// The curtain's events and their handlers.
+const std::pair<EventDef, void (MaskPanel::*)(const eng::Args&)> kRequests[] = {
+    {EventDef::MaskPanelUseToSleep, &MaskPanel::Sleep},
+    {EventDef::MaskPanelUseToConfinement, &MaskPanel::Confinement},
+    {EventDef::MaskPanelUseToHome, &MaskPanel::ToHome},
+    {EventDef::MaskPanelUseToMarket, &MaskPanel::ToMarket},
+};
+
 }  // namespace
 
 void MaskPanel::OnOpenIng() {
@@ -73,20 +81,14 @@ void MaskPanel::OnOpenIng() {
     }
     maskContent->Transform().SetSizeDelta({width, height});
     Initial();
-    EventCenter::AddListener(EventDef::MaskPanelUseToSleep, EventCenter::Handler::Bind(this, &MaskPanel::Sleep));
-    EventCenter::AddListener(EventDef::MaskPanelUseToConfinement, EventCenter::Handler::Bind(this, &MaskPanel::Confinement));
-    EventCenter::AddListener(EventDef::MaskPanelUseToHome, EventCenter::Handler::Bind(this, &MaskPanel::ToHome));
-    EventCenter::AddListener(EventDef::MaskPanelUseToMarket, EventCenter::Handler::Bind(this, &MaskPanel::ToMarket));
+    for (const auto& [event, handler] : kRequests) EventCenter::AddListener(event, EventCenter::Handler::Bind(this, handler));
     GameUpdateMgr::Instance().AddUpdater(GameUpdateMgr::Updater::Bind(this, &MaskPanel::ScrollerBackGround),
                                          GameUpdateMgr::UpdaterType::Update);
 }
 
 void MaskPanel::OnCloseIng() {
     PanelBase::OnCloseIng();
-    EventCenter::RemoveListener(EventDef::MaskPanelUseToSleep, EventCenter::Handler::Bind(this, &MaskPanel::Sleep));
-    EventCenter::RemoveListener(EventDef::MaskPanelUseToConfinement, EventCenter::Handler::Bind(this, &MaskPanel::Confinement));
-    EventCenter::RemoveListener(EventDef::MaskPanelUseToHome, EventCenter::Handler::Bind(this, &MaskPanel::ToHome));
-    EventCenter::RemoveListener(EventDef::MaskPanelUseToMarket, EventCenter::Handler::Bind(this, &MaskPanel::ToMarket));
+    for (const auto& [event, handler] : kRequests) EventCenter::RemoveListener(event, EventCenter::Handler::Bind(this, handler));
     GameUpdateMgr::Instance().RemoveUpdater(GameUpdateMgr::Updater::Bind(this, &MaskPanel::ScrollerBackGround),
                                             GameUpdateMgr::UpdaterType::Update);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/platform/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -15,7 +16,9 @@
 #include "game/framework/ObjectPoolManager.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/PathConstant.h"
+#include "game/framework/StreamingFilesCopy.h"
 #include "support/HeadlessEngine.h"
+#include "support/TestPaths.h"
 
 namespace screentest {
 
@@ -41,6 +44,34 @@ inline void InstallInlineSprites() {
     ASSERT_EQ(sprites.size(), 7u);
     eng::Text::SetInlineSprites(std::move(sprites));
 }
+
+// Screens from the shipped bundles (templates, pictures, the inline sprites) over a model
+// fixture's run: the shipped files are copied into the fixture's writable folder `dir` first,
+// so the fixture's own small tables replace the shipped ones it writes.
+template <class ModelFixture>
+class ShippedScreens : public ModelFixture {
+protected:
+    testsupport::HeadlessEngine engine;
+    PanelManager& manager = PanelManager::Instance();
+
+    void SetUp() override {
+        UseBuiltAssets();
+        ASSERT_EQ(StreamingFilesCopy::Run().failed, 0);
+        ModelFixture::SetUp();
+        UseBuiltAssets();
+        InstallInlineSprites();
+    }
+    void TearDown() override {
+        eng::Text::SetInlineSprites({});
+        ModelFixture::TearDown();
+    }
+    // The built assets as the read-only folder over the fixture's writable one.
+    void UseBuiltAssets() {
+        std::string error;
+        ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), this->dir.Path().string(), &error))
+            << error;
+    }
+};
 
 // Screens built in code and handed to the pool, so the manager opens them without bundles.
 class ScreenFixture : public ::testing::Test {

@@ -31,30 +31,13 @@ namespace {
 
 using Cards = std::vector<std::pair<int32_t, int32_t>>;
 
-class EventHappenPanelTest : public RoleFixture {
+// The shipped bundles (templates and pictures) in the data folder, under the small tables.
+class EventHappenPanelTest : public screentest::ShippedScreens<RoleFixture> {
 protected:
-    testsupport::HeadlessEngine engine;
-    PanelManager& manager = PanelManager::Instance();
-
-    // The shipped bundles (templates and pictures) in the data folder, under the small tables.
     void SetUp() override {
-        UseBuiltAssets();
-        ASSERT_EQ(StreamingFilesCopy::Run().failed, 0);
-        RoleFixture::SetUp();
-        UseBuiltAssets();
-        screentest::InstallInlineSprites();
+        ShippedScreens::SetUp();
         SetNeeds(50, 50, 50, 50);
         RoleRecord().set_money(200);
-    }
-
-    void TearDown() override {
-        eng::Text::SetInlineSprites({});
-        RoleFixture::TearDown();
-    }
-    void UseBuiltAssets() {
-        std::string error;
-        ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), dir.Path().string(), &error))
-            << error;
     }
     EventHappenPanel* Popup() { return dynamic_cast<EventHappenPanel*>(manager.OpenedPanel(PoolType::EventHappenPanel)); }
     EventHappenPanel* Open(const std::string& effect, std::function<void()> callback = {}) {

@@ -8,42 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/Application.h"
 #include "engine/render/Renderer.h"
 #include "framework/ScreenFixture.h"
-#include "game/framework/ABManager.h"
-#include "game/framework/PathConstant.h"
-#include "game/framework/StreamingFilesCopy.h"
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
-#include "support/HeadlessEngine.h"
 #include "support/TestPaths.h"
 #include "tests/model/NightFixture.h"
 
-class NightScreenFixture : public NightFixture {
+class NightScreenFixture : public screentest::ShippedScreens<NightFixture> {
 protected:
-    testsupport::HeadlessEngine engine;
-    PanelManager& manager = PanelManager::Instance();
-
     void SetUp() override {
-        UseBuiltAssets();
-        ASSERT_EQ(StreamingFilesCopy::Run().failed, 0);
-        NightFixture::SetUp();
+        ShippedScreens::SetUp();
         Value(RoleHiddenValue::MaxDay) = 100;
-        UseBuiltAssets();
-        std::vector<eng::Sprite> sprites;
-        for (const auto& sprite : ABManager::Instance().Store().LoadSpriteSet(PathConstant::CommonUIPicPath, "inline_sprites"))
-            if (sprite) sprites.push_back(*sprite);
-        eng::Text::SetInlineSprites(std::move(sprites));
-    }
-    void TearDown() override {
-        eng::Text::SetInlineSprites({});
-        NightFixture::TearDown();
-    }
-    void UseBuiltAssets() {
-        std::string error;
-        ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), dir.Path().string(), &error))
-            << error;
     }
 
     // The curtain as start-up opens it: on the hit layer, with no arguments.
