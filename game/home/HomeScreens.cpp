@@ -2,7 +2,11 @@
 
 #include "game/home/EventHappenItemSingle.h"
 #include "game/home/EventHappenPanel.h"
+#include "game/home/GameModelPanel.h"
+#include "game/home/RoleBuildPanel.h"
+#include "game/home/TalentSelectSingle.h"
 
 void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<EventHappenPanel>().Single<EventHappenItemSingle>();
+    screens.Panel<GameModelPanel>().Panel<RoleBuildPanel>().Single<TalentSelectSingle>();
 }
