@@ -116,6 +116,7 @@ void RoleBuildPanel::OnCloseIng() {
     ShowTalentPage(false);
     PanelManager::Instance().CloseAllSingleViewFromSelf(goodTalentContent);
     PanelManager::Instance().CloseAllSingleViewFromSelf(badTalentContent);
+    btn_next->SetInteractable(true);
     SetNextSprite(NextSprite);
     buildJobList.clear();
     goodBuildTalentList.clear();
@@ -123,7 +124,6 @@ void RoleBuildPanel::OnCloseIng() {
     selectedGoodTalentList.clear();
     selectedBadTalentList.clear();
     selectedTalentList.clear();
-    btn_next->SetInteractable(true);
     EventCenter::RemoveListener(EventDef::AdReward, EventCenter::Handler::Bind(this, &RoleBuildPanel::OnRandomReward));
     EventCenter::RemoveListener(EventDef::AdReward, EventCenter::Handler::Bind(this, &RoleBuildPanel::OnUnlockReward));
 }

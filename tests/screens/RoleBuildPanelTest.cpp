@@ -245,7 +245,9 @@ TEST_F(RoleBuildPanelTest, LeavingAndComingBackShowsTheSameOfferOnTheJobPageFirs
     EXPECT_FALSE(panel->talentContent->ActiveSelf());
     EXPECT_TRUE(panel->btn_next->Interactable());
     EXPECT_EQ(panel->txt_next->GetText(), "下一步");
+    EXPECT_EQ(panel->img_next->GetSprite().name, RoleBuildPanel::NextSprite);
     panel->btn_next->Click();
+    EXPECT_EQ(panel->img_next->GetSprite().name, RoleBuildPanel::StartSprite);
     std::vector<int32_t> shown = Ids(Cards(panel->goodTalentContent));
     const std::vector<int32_t> bad = Ids(Cards(panel->badTalentContent));
     shown.insert(shown.end(), bad.begin(), bad.end());
