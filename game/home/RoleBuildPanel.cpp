@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <optional>
-#include <utility>
+#include <string>
 
 #include <fmt/ranges.h>
 
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameRandom.h"
+#include "game/data/SDKManager.h"
 #include "game/data/setting/JobSetting.h"
 #include "game/data/setting/TalentSetting.h"
 #include "game/framework/ABManager.h"
@@ -35,18 +36,6 @@ std::shared_ptr<const eng::Sprite> Picture(const std::string& name) {
 
 void ShowPicture(eng::Image* image, const std::shared_ptr<const eng::Sprite>& sprite) {
     if (sprite) image->SetSprite(*sprite);
-}
-
-// The extra text of a rewarded video's event; empty when it carries none.
-std::string RewardExtra(const eng::Args& args) {
-    if (const auto* text = eng::ArgPtr<std::string>(args, 1)) return *text;
-    if (const auto* text = eng::ArgPtr<std::optional<std::string>>(args, 1)) return text->value_or("");
-    return {};
-}
-
-bool IsReward(const eng::Args& args, ADRewardType type) {
-    const auto* received = eng::ArgPtr<ADRewardType>(args, 0);
-    return received && *received == type;
 }
 
 // Draws a uniform entry of the pool and takes it out; nullopt (logged) when the pool is empty.
@@ -95,12 +84,14 @@ void RoleBuildPanel::OnOpenIng() {
     AddBtnListener(btn_lastJobImg, [this] { StepJob(-1); });
     AddBtnListener(btn_unlock, [this] {
         PanelManager::Instance().OpenADConfirmPanel(
-            "确认", "是否消耗" + std::to_string(unlockCost) + "点命运之砂解锁新职业？", [this] { UnlockWithFate(); });
+            "确认", "是否消耗" + std::to_string(unlockCost) + "点命运之砂解锁新职业？", [this] { UnlockWithFate(); },
+            [this] { SDKManager::Instance().WatchRewardAD(ADRewardType::UnlockNewJob, std::to_string(jobIndex), this); });
     });
     AddBtnListener(btn_random, [this] {
         const int32_t price = DataManager::Instance().saveData()->worldmodel().talentneedfatecount();
         PanelManager::Instance().OpenADConfirmPanel("确认", "是否消耗" + std::to_string(price) + "点命运之砂进行刷新?",
-                                                    [this] { RandomWithFate(); });
+                                                    [this] { RandomWithFate(); },
+                                                    [this] { SDKManager::Instance().WatchRewardAD(ADRewardType::GetFate, std::nullopt, this); });
     });
     AddBtnListener(btn_next, [this] { Next(); });
     AddBtnListener(btn_closed, [this] {
@@ -168,7 +159,8 @@ void RoleBuildPanel::UnlockWithFate() {
 }
 
 void RoleBuildPanel::OnUnlockReward(const eng::Args& args) {
-    if (IsReward(args, ADRewardType::UnlockNewJob)) UnlockJob(CommonUtil::ToInt32(RewardExtra(args)));
+    const SDKManager::AdReward reward = SDKManager::Reward(args);
+    if (reward.type == ADRewardType::UnlockNewJob) UnlockJob(CommonUtil::ToInt32(reward.extraContent.value_or("")));
 }
 
 void RoleBuildPanel::UnlockJob(int index) {
@@ -287,7 +279,7 @@ void RoleBuildPanel::RandomWithFate() {
 }
 
 void RoleBuildPanel::OnRandomReward(const eng::Args& args) {
-    if (IsReward(args, ADRewardType::GetFate)) TalentRandom();
+    if (SDKManager::Reward(args).type == ADRewardType::GetFate) TalentRandom();
 }
 
 // ---- The start.

@@ -9,6 +9,7 @@
 #include "framework/ScreenFixture.h"
 #include "game/data/setting/TalentSetting.h"
 #include "game/framework/ADConfirmPanel.h"
+#include "game/data/SDKManager.h"
 #include "game/framework/ADRewardType.h"
 #include "game/framework/CommonUtil.h"
 #include "game/framework/EventCenter.h"
@@ -51,8 +52,8 @@ protected:
             if (job.jobid() == jobId) return job.islock();
         return false;
     }
-    static void Reward(ADRewardType type, std::string extra) {
-        EventCenter::Call(EventDef::AdReward, eng::Args{type, std::move(extra)});
+    static void Reward(ADRewardType type, std::optional<std::string> extra) {
+        EventCenter::Call(EventDef::AdReward, SDKManager::MakeRewardArgs(type, std::move(extra)));
     }
     ADConfirmPanel* Dialog() { return dynamic_cast<ADConfirmPanel*>(manager.OpenedPanel(PoolType::ADConfirmPanel)); }
     void SetFate(float fate) { Player().set_fatecount(fate); }
@@ -113,15 +114,24 @@ TEST_F(RoleBuildPanelTest, AJobIsUnlockedForFateOnlyWhenTheFateSuffices) {
     EXPECT_FALSE(JobLocked(1002)) << "the unlock is saved";
 }
 
-TEST_F(RoleBuildPanelTest, AVideoUnlocksTheJobItsExtraTextNamesWhileThePanelIsOpen) {
+TEST_F(RoleBuildPanelTest, AVideoUnlocksTheJobShownWhenItWasAskedForWhileThePanelIsOpen) {
+    GrantVideosAtOnce();
+    SetFate(500);
     RoleBuildPanel* panel = Open();
     ASSERT_NE(panel, nullptr);
     const size_t before = EventCenter::ListenerCount(EventDef::AdReward);
-    Reward(ADRewardType::GetFate, "2");
-    EXPECT_TRUE(JobLocked(1003)) << "another reward type unlocks nothing";
-    Reward(ADRewardType::UnlockNewJob, "2");
+    panel->btn_nextJob->Click();
+    panel->btn_nextJob->Click();
+    panel->btn_unlock->Click();
+    Dialog()->btn_cancel->Click();  // the video instead of the fate
     EXPECT_FALSE(JobLocked(1003));
+    EXPECT_FALSE(panel->obj_lock->ActiveSelf());
+    EXPECT_FLOAT_EQ(DataManager::PlayerProxy->FateCount(), 500);
+    Reward(ADRewardType::GetFate, "3");
+    EXPECT_TRUE(JobLocked(1004)) << "another reward type unlocks nothing";
     Reward(ADRewardType::UnlockNewJob, "9");  // no such carousel place: nothing
+    Reward(ADRewardType::UnlockNewJob, std::nullopt);
+    EXPECT_TRUE(JobLocked(1002)) << "a reward without its place unlocks the first job only, which is open";
     panel->btn_closed->Click();
     EXPECT_EQ(EventCenter::ListenerCount(EventDef::AdReward), before - 2);
     Reward(ADRewardType::UnlockNewJob, "3");
@@ -199,8 +209,13 @@ TEST_F(RoleBuildPanelTest, TwoGoodAndTwoBadEnableTheStartAndAThirdOfAKindIsRefus
     EXPECT_FALSE(panel->TalentSelected(other)) << "a talent of another type is never chosen";
 
     // A free re-roll by video empties the choice and disables the start again.
+    GrantVideosAtOnce();
     const std::vector<int32_t> before = OfferIds();
-    Reward(ADRewardType::GetFate, "");
+    const float fate = DataManager::PlayerProxy->FateCount();
+    panel->btn_random->Click();
+    Dialog()->btn_cancel->Click();
+    EXPECT_FLOAT_EQ(DataManager::PlayerProxy->FateCount(), fate);
+    EXPECT_EQ(Save().worldmodel().talentneedfatecount(), 1) << "a video re-roll leaves the price as it was";
     EXPECT_NE(OfferIds(), before);
     EXPECT_FALSE(panel->btn_next->Interactable());
     EXPECT_TRUE(panel->selectedGoodTalentList.empty());

@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Camera.h"
 #include "engine/render/Renderer.h"
 #include "game/data/GameRandom.h"
+#include "game/framework/GameSettings.h"
 #include "game/framework/NoticeSingleView.h"
 #include "game/framework/PanelManager.h"
 #include "support/HeadlessEngine.h"
@@ -26,9 +28,17 @@ protected:
         manager.RecordOpenRequests(true);
     }
     void TearDown() override {
+        GameSettings::Load((dir / "defaults.json").string());
         manager.RecordOpenRequests(false);
         GameRandom::SetSeed(1);
         ShippedSaveFixture::TearDown();
+    }
+
+    // Advertising switched off: every video is granted as it is asked for.
+    void GrantVideosAtOnce() {
+        const std::string path = (dir / "settings.json").string();
+        std::ofstream(path) << R"({"startup": {"isOpenAD": false}})";
+        GameSettings::Load(path);
     }
 
     eng::Node* Layer(PanelType type) { return manager.GetParentOfPanel(type); }
