@@ -62,6 +62,13 @@ void TemplateBinder::Setting(std::string_view key, std::string& field) const {
     else BadSetting(key);
 }
 
+void TemplateBinder::Setting(std::string_view key, int32_t& field) const {
+    const nlohmann::json* value = SettingValue(key);
+    if (!value) return;
+    if (value->is_number_integer()) field = value->get<int32_t>();
+    else BadSetting(key);
+}
+
 void TemplateBinder::BadSetting(std::string_view key) const {
     eng::Log::Error("界面{}的模板设置{}无效", root_->Name(), key);
 }

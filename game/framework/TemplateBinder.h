@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     // a missing one leaves the field as it is, one of the wrong form is logged.
     void Setting(std::string_view key, bool& field) const;
     void Setting(std::string_view key, std::string& field) const;
+    void Setting(std::string_view key, int32_t& field) const;
     template <typename E>
     void SettingEnum(std::string_view key, E& field) const {
         std::string name;

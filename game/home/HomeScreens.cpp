@@ -2,11 +2,15 @@
 
 #include "game/home/EventHappenItemSingle.h"
 #include "game/home/EventHappenPanel.h"
+#include "game/home/GameModelPanel.h"
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
+#include "game/home/RoleBuildPanel.h"
+#include "game/home/TalentSelectSingle.h"
 
 void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<EventHappenPanel>().Single<EventHappenItemSingle>();
     screens.Panel<MaskPanel>();
     screens.Panel<NewDayPanel>();
+    screens.Panel<GameModelPanel>().Panel<RoleBuildPanel>().Single<TalentSelectSingle>();
 }

@@ -1,5 +1,7 @@
 #include "game/story/StoryScreens.h"
 
+#include "game/story/ComicPanel.h"
+
 void StoryScreens::Register(ScreenList& screens) {
-    (void)screens;
+    screens.Panel<ComicPanel>();
 }
