@@ -1,0 +1,15 @@
+#include "game/market/MarketScreens.h"
+
+#include "game/market/BookCardSingle.h"
+#include "game/market/ChooseCardSingle.h"
+#include "game/market/DrawCardSingle.h"
+#include "game/market/SwitchItemSingle.h"
+#include "game/market/ThiefPanelSingle.h"
+
+void MarketScreens::Register(ScreenList& screens) {
+    screens.Single<DrawCardSingle>();
+    screens.Single<BookCardSingle>();
+    screens.Single<ChooseCardSingle>();
+    screens.Single<SwitchItemSingle>();
+    screens.Single<ThiefPanelSingle>();
+}
