@@ -195,6 +195,12 @@ float DymanicProxy::ReturnRoleHiddenValueByType(RoleHiddenValue type) const {
     return 0.f;
 }
 
+float DymanicProxy::ReturnWorldHiddenValueByType(WorldHiddenValue type) const {
+    if (const auto found = WorldHiddenDic.find(type); found != WorldHiddenDic.end()) return found->second;
+    eng::Log::Error("世界隐藏值不存在：{}", EnumName(type));
+    return 0.f;
+}
+
 // ---- Pictures
 
 void DymanicProxy::ScatteredUInitial() {

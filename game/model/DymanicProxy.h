@@ -102,6 +102,8 @@ public:
 
     // The role hidden value; a key the tables lack gives 0 (logged).
     float ReturnRoleHiddenValueByType(RoleHiddenValue type) const;
+    // The world hidden value; the same.
+    float ReturnWorldHiddenValueByType(WorldHiddenValue type) const;
 
     // ---- The picture loaders, in the order InitialDic runs them (each empties its cache first).
     void ScatteredUInitial();

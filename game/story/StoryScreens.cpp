@@ -1,7 +1,11 @@
 #include "game/story/StoryScreens.h"
 
+#include "game/story/BookPanel.h"
 #include "game/story/ComicPanel.h"
+#include "game/story/DrawCardPanel.h"
 
 void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<ComicPanel>();
+    screens.Panel<DrawCardPanel>();
+    screens.Panel<BookPanel>();
 }
