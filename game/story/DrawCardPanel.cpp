@@ -4,6 +4,7 @@
 
 #include "engine/motion/Tweens.h"
 #include "game/data/DataManager.h"
+#include "game/data/SDKManager.h"
 #include "game/framework/ADRewardType.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/CommonUtil.h"
@@ -45,8 +46,7 @@ void DrawCardPanel::OnOpenIng() {
     CardDrawer::DrawAchievements(count, draw.SSRCount());
     sanChangeValue = CardDrawer::SanityEffect(count, draw);
 
-    // The video service answers with EventDef::AdReward; it is asked for with ADRewardType::DoubleCard.
-    AddBtnListener(btn_adDouble, [] {});
+    AddBtnListener(btn_adDouble, [this] { SDKManager::Instance().WatchRewardAD(ADRewardType::DoubleCard, std::nullopt, this); });
     EventCenter::AddListener(EventDef::AdReward, EventCenter::Handler::Bind(this, &DrawCardPanel::OnAdReward));
 }
 
@@ -104,7 +104,7 @@ void DrawCardPanel::DealCard(int32_t id, bool skip) {
 }
 
 void DrawCardPanel::OnAdReward(const eng::Args& args) {
-    if (isDoubled || eng::Arg<ADRewardType>(args, 0, "DrawCardPanel") != ADRewardType::DoubleCard) return;
+    if (isDoubled || SDKManager::Reward(args).type != ADRewardType::DoubleCard) return;
     isDoubled = true;
     CardDrawer::DoubleCards(draw);
     btn_adDouble->GetNode()->SetActive(false);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/ParticleEmitter.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -105,6 +106,16 @@ TEST_F(Templates, BuildsTheTreeWithItsRectsComponentsAndSettings) {
     eng::Node* copy = root->Clone(parent);
     EXPECT_EQ(copy->GetComponent<eng::TemplateData>()->settings["btn_close"], "btn_close");
     engine.Step();
+}
+
+TEST_F(Templates, AParticleEmitterTakesItsPresetFromTheBundles) {
+    eng::Node* root = Build(json::parse(R"({"name": "SampleView", "children": [
+        {"name": "ps_light", "components": [{"type": "ParticleEmitter", "preset": "pic/ui/drawcardui:fx_light"}]}]})"));
+    ASSERT_TRUE(root);
+    const auto* emitter = root->Find("ps_light")->GetComponent<eng::ParticleEmitter>();
+    ASSERT_TRUE(emitter);
+    ASSERT_TRUE(emitter->Preset());
+    EXPECT_TRUE(emitter->Preset()->sprite) << "its spark picture";
 }
 
 TEST_F(Templates, AFaultyTemplateGivesOneClearErrorAndLeavesNothing) {

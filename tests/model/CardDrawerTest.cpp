@@ -72,6 +72,27 @@ TEST_F(ShippedDrawTest, TheCheatLeavesOutTheLowestGradesByItsLevel) {
     EXPECT_EQ(Grades(CardDrawer::NormalPool()), (std::set<std::string>{"SSR", "SR", "A", "B", "C"}));
 }
 
+TEST_F(ShippedDrawTest, TheTenthTenDrawOfADayEarnsItsAchievementAndTheNightStartsTheCountAgain) {
+    const auto count = [this](int32_t id) {
+        for (const auto& entry : Player().achievelist())
+            if (entry.settingid() == id) return entry.count();
+        return -1;
+    };
+    ProtoBuf::RoleData& role = *Save().mutable_rolemodel()->mutable_role();
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_EQ(count(1003), 0) << "after " << i << " ten-draws";
+        CardDrawer::CountDraw(CardDrawer::TenDraw);
+        CardDrawer::DrawAchievements(CardDrawer::TenDraw, 0);
+    }
+    EXPECT_EQ(count(1003), 1);
+    EXPECT_EQ(role.perdaytendrawtimes(), 10);
+    CardDrawer::CountDraw(1);
+    EXPECT_EQ(role.perdayonedrawtimes(), 1);
+    DataManager::RoleProxy->Recovery();
+    EXPECT_EQ(role.perdaytendrawtimes(), 0);
+    EXPECT_EQ(role.perdayonedrawtimes(), 0);
+}
+
 TEST_F(PickTest, AWalkThatReachesNoCardGivesTheLastCardWithWeight) {
     Install();
     // Weights 0.01, 0.2, 0.3 and 0.49 in table order (101, 102, 103, 114).

@@ -16,6 +16,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/render/Renderer.h"
 #include "game/data/GameRandom.h"
+#include "game/data/SDKManager.h"
 #include "game/framework/ADRewardType.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/ItemUseEffectType.h"
@@ -166,15 +167,15 @@ TEST_F(DrawCardPanelTest, TheFraudstersCheatDealsTenCopiesOfOneCardUnderItsOwnGl
     EXPECT_FLOAT_EQ(Role().san().value(), 40.f) << "the no-SSR rule: 1 per card";
 
     // The video doubles the dealt cards once; a second reward or another kind adds nothing.
-    EventCenter::Call(EventDef::AdReward, eng::Args{ADRewardType::UnlockNewJob, std::string()});
+    EventCenter::Call(EventDef::AdReward, SDKManager::MakeRewardArgs(ADRewardType::UnlockNewJob, std::nullopt));
     EXPECT_TRUE(panel->btn_adDouble->GetNode()->ActiveSelf());
-    EventCenter::Call(EventDef::AdReward, eng::Args{ADRewardType::DoubleCard, std::string()});
-    EventCenter::Call(EventDef::AdReward, eng::Args{ADRewardType::DoubleCard, std::string()});
+    EventCenter::Call(EventDef::AdReward, SDKManager::MakeRewardArgs(ADRewardType::DoubleCard, std::nullopt));
+    EventCenter::Call(EventDef::AdReward, SDKManager::MakeRewardArgs(ADRewardType::DoubleCard, std::nullopt));
     EXPECT_EQ(InBag(card), 20);
     EXPECT_FALSE(panel->btn_adDouble->GetNode()->ActiveSelf());
     for (const DrawCardSingle* shown : panel->curSingleCardList) EXPECT_TRUE(shown->obj_double->ActiveSelf());
     panel->btn_control->Click();
-    EventCenter::Call(EventDef::AdReward, eng::Args{ADRewardType::DoubleCard, std::string()});
+    EventCenter::Call(EventDef::AdReward, SDKManager::MakeRewardArgs(ADRewardType::DoubleCard, std::nullopt));
     EXPECT_EQ(InBag(card), 20) << "the closed screen hears no more rewards";
 }
 
@@ -188,7 +189,7 @@ TEST_F(DrawCardPanelTest, TheDoubleMarksGoOnlyOnTheCardsDealtWhenTheRewardComes)
     const size_t dealt = panel->curSingleCardList.size();
     ASSERT_GT(dealt, 0u);
     ASSERT_LT(dealt, 10u);
-    EventCenter::Call(EventDef::AdReward, eng::Args{ADRewardType::DoubleCard, std::string()});
+    EventCenter::Call(EventDef::AdReward, SDKManager::MakeRewardArgs(ADRewardType::DoubleCard, std::nullopt));
     engine.Step(180, 1.f / 60);
     ASSERT_EQ(panel->curSingleCardList.size(), 10u);
     for (size_t i = 0; i < 10; ++i) EXPECT_EQ(panel->curSingleCardList[i]->obj_double->ActiveSelf(), i < dealt) << i;
