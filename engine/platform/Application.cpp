@@ -92,6 +92,7 @@ bool Application::OpenURL(std::string_view url) {
         Log::Error("refused to open the link {}", url);
         return false;
     }
+    if (urlOpener_) return urlOpener_(url);
     const std::string link(url);
     char opener[] = "xdg-open";
     char* argv[] = {opener, const_cast<char*>(link.c_str()), nullptr};

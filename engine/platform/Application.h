@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Signal.h"
 
@@ -33,8 +35,12 @@ public:
     // What the program returns: 0, or 1 after QuitWithError.
     static int ExitStatus() { return exitStatus_; }
 
-    // Hands an http(s) or store link to the desktop's opener; false when refused.
+    // Hands an http(s) or store link to the desktop's opener; false when refused. A link with
+    // no plain scheme, or with spaces, control characters or a leading '-', is refused.
     static bool OpenURL(std::string_view url);
+    // Replaces the desktop's opener (tests record the links instead); an empty one restores it.
+    using UrlOpener = std::function<bool(std::string_view url)>;
+    static void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     // The desktop has no native part: the call is logged.
     static void CallNative(std::string_view method, std::string_view argument);
 
@@ -44,6 +50,7 @@ private:
     static inline int exitStatus_ = 0;
     static inline Signal<bool> onPause_, onFocus_;
     static inline Signal<> onQuit_;
+    static inline UrlOpener urlOpener_;
 };
 
 }  // namespace eng
