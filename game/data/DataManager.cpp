@@ -1063,3 +1063,11 @@ void DataManager::DeletTapTapShareGameInfo(int32_t shareGameId) {
         if (ec) eng::Log::Error("无法删除推荐游戏图片{}{}：{}", shareGameId, suffix, ec.message());
     }
 }
+
+// The record's fetch comes with the cloud store's client; until then there is no record to read.
+eng::Future<bool> DataManager::OnlineInfoInitialAsync() {
+    eng::Log::Info("在线数据未接入，使用已有的设置");
+    eng::Promise<bool> fetched;
+    fetched.SetValue(false);
+    return fetched.GetFuture();
+}

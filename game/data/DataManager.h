@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Future.h"
 #include "game/data/SaveFile.h"
 #include "game/data/setting/AchieveSetting.h"
 #include "game/data/setting/CrimeSetting.h"
@@ -232,6 +233,11 @@ public:
 
     // Deletes a recommended game's two downloaded pictures (icon and main), each if it exists.
     static void DeletTapTapShareGameInfo(int32_t shareGameId);
+
+    // ---- The online configuration record.
+    // Fetches the record and overwrites the settings it carries; true once they are written,
+    // false when the fetch failed (the settings keep what they had).
+    eng::Future<bool> OnlineInfoInitialAsync();
 
     // ---- The night and the morning, and the start and end of a run.
     // Puts the run's lasting influences into the rule engine, in this order (the influence

@@ -97,6 +97,9 @@ void GameManager::isReady() {
     if (openStartCoroutine) openStartCoroutine();
 }
 
+// The download arrives with the recommended games' records; nothing is fetched until then.
+void GameManager::StartRecommendAsync() {}
+
 void GameManager::GameOver() {
     PanelManager& panels = PanelManager::Instance();
     eng::Node* mainLayer = panels.GetParentOfPanel(PanelType::MainPanel);

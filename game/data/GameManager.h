@@ -42,6 +42,9 @@ public:
     void InitStreamingFiles(std::function<void()> callBack);
     // The copy is done: the game is playing and the boot loading screen takes over.
     void isReady();
+    // Starts the download of the recommended games' pictures on the start-up object, so that it
+    // outlives the screen that asked; the start menu asks each time it opens.
+    void StartRecommendAsync();
     // The run is over: every panel, then every small view, directly under the main layer closes.
     void GameOver();
     // Called by the boot loading screen once the first screens are open; nothing to adapt.
