@@ -6,6 +6,7 @@
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
 #include "game/home/RoleBuildPanel.h"
+#include "game/home/StartPanel.h"
 #include "game/home/TalentSelectSingle.h"
 
 void HomeScreens::Register(ScreenList& screens) {
@@ -13,4 +14,5 @@ void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<MaskPanel>();
     screens.Panel<NewDayPanel>();
     screens.Panel<GameModelPanel>().Panel<RoleBuildPanel>().Single<TalentSelectSingle>();
+    screens.Panel<StartPanel>();
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "framework/ScreenFixture.h"
 #include "engine/platform/Application.h"
 #include "game/data/SDKManager.h"
 #include "game/data/SimulatedRewardedVideo.h"
@@ -18,7 +19,6 @@
 #include "game/framework/ConfirmPanel.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameSettings.h"
-#include "game/framework/NoticeSingleView.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/RewardVideoPanel.h"
 #include "game/framework/SettingConstant.h"
@@ -83,13 +83,6 @@ protected:
         const std::string path = (dir / "settings.json").string();
         std::ofstream(path) << R"({"startup": {"isOpenAD": )" << (on ? "true" : "false") << "}}";
         GameSettings::Load(path);
-    }
-    // The texts of the floating notices on the top layer.
-    std::vector<std::string> Notices() {
-        std::vector<std::string> texts;
-        for (NoticeSingleView* notice : manager.GetParentOfPanel(PanelType::HitPanel)->GetComponentsInChildren<NoticeSingleView>())
-            if (notice->IsOpen()) texts.push_back(notice->noticeInfo->GetText());
-        return texts;
     }
     RewardVideoPanel* Overlay() { return dynamic_cast<RewardVideoPanel*>(manager.OpenedPanel(PoolType::RewardVideoPanel)); }
     void Seconds(float seconds) { engine.Step(static_cast<int>(seconds * 60), 1.f / 60); }
@@ -158,14 +151,14 @@ TEST_F(RewardedVideoTest, WithoutNetworkTheRequestIsRefusedWithANoticeAndRaisesN
     Seconds(1);
     EXPECT_TRUE(rewards.empty());
     EXPECT_EQ(Overlay(), nullptr);
-    EXPECT_EQ(Notices(), std::vector<std::string>{"当前网络环境不稳定，请稍后再试"});
+    EXPECT_EQ(screentest::OpenNotices(), std::vector<std::string>{"当前网络环境不稳定，请稍后再试"});
 }
 
 TEST_F(SimulatedVideoTest, AWatchedVideoPaysOnceAfterItsCountdownAndASkippedOneNothing) {
     SDKManager& sdk = SDKManager::Instance();
     sdk.WatchRewardAD(ADRewardType::ToMarket);
     EXPECT_EQ(Overlay(), nullptr) << "the first video is still loading";
-    EXPECT_EQ(Notices(), std::vector<std::string>{"广告正在加载中，请稍后..."});
+    EXPECT_EQ(screentest::OpenNotices(), std::vector<std::string>{"广告正在加载中，请稍后..."});
 
     Seconds(SimulatedRewardedVideo::kLoadSeconds + 0.1f);
     sdk.WatchRewardAD(ADRewardType::ToMarket);
@@ -217,7 +210,7 @@ TEST_F(VideoGlueTest, OnlyTypesWithAScenarioEnterOneAndPassItToTheShow) {
     service->ready = false;
     glue->TryToWatchAD(ADRewardType::Mouse, std::nullopt);
     EXPECT_EQ(service->shows.size(), 2u);
-    EXPECT_EQ(Notices(), std::vector<std::string>{"广告正在加载中，请稍后..."});
+    EXPECT_EQ(screentest::OpenNotices(), std::vector<std::string>{"广告正在加载中，请稍后..."});
 }
 
 TEST_F(VideoGlueTest, ARewardPaysOnceAndOnlyTheLatestRequest) {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/ABManager.h"
+#include "game/framework/NoticeSingleView.h"
 #include "game/framework/ObjectPoolManager.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/PathConstant.h"
@@ -72,6 +73,16 @@ protected:
             << error;
     }
 };
+
+// The texts of the floating notices open on the top layer, oldest first.
+inline std::vector<std::string> OpenNotices() {
+    std::vector<std::string> texts;
+    eng::Node* layer = PanelManager::Instance().GetParentOfPanel(PanelType::HitPanel);
+    if (!layer) return texts;
+    for (NoticeSingleView* notice : layer->GetComponentsInChildren<NoticeSingleView>())
+        if (notice->IsOpen()) texts.push_back(notice->noticeInfo->GetText());
+    return texts;
+}
 
 // Screens built in code and handed to the pool, so the manager opens them without bundles.
 class ScreenFixture : public ::testing::Test {
