@@ -1,14 +1,20 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Camera.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Node.h"
 #include "engine/platform/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -82,6 +88,26 @@ inline std::vector<std::string> OpenNotices() {
     for (NoticeSingleView* notice : layer->GetComponentsInChildren<NoticeSingleView>())
         if (notice->IsOpen()) texts.push_back(notice->noticeInfo->GetText());
     return texts;
+}
+
+// Draws the current frame, keeps it in the build tree as screenshots/<fileName> (for a look
+// before an issue closes) and gives its pixels.
+inline eng::Renderer::Pixels RenderAndKeep(eng::Engine& engine, const std::string& fileName) {
+    engine.RenderFrame();
+    const std::filesystem::path shots = testsupport::BuiltAssets().parent_path() / "screenshots";
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(engine.GetRenderer().SavePng((shots / fileName).string())) << fileName;
+    return engine.GetRenderer().ReadPixels();
+}
+
+// The colour (red, green, blue) of the rendered picture at fractions of a widget's rect
+// (0, 0 its lower left corner).
+inline std::array<int, 3> ColourAt(const eng::Renderer::Pixels& pixels, const eng::Component* widget, float fx, float fy) {
+    const auto corners = widget->Transform().WorldCorners();
+    const eng::Vec3 world{corners[0].x + (corners[2].x - corners[0].x) * fx, corners[0].y + (corners[2].y - corners[0].y) * fy, 0};
+    const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
+    const uint32_t p = pixels.At(static_cast<int>(screen.x), pixels.h - 1 - static_cast<int>(screen.y));
+    return {static_cast<int>(p >> 24 & 0xff), static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff)};
 }
 
 // Screens built in code and handed to the pool, so the manager opens them without bundles.

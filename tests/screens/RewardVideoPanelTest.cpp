@@ -2,13 +2,9 @@
 // five-second video, kept in the build tree (screenshots/video_overlay.png).
 #include <gtest/gtest.h>
 
-#include <array>
-#include <filesystem>
 #include <string>
 
-#include "engine/core/Camera.h"
 #include "engine/platform/Application.h"
-#include "engine/render/Renderer.h"
 #include "framework/ScreenFixture.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/RewardVideoPanel.h"
@@ -27,26 +23,9 @@ TEST(RewardVideoPanelTest, TheOverlayShowsTheVideoItsCountdownAndTheBarFillingFr
     engine.Step(120, 1.f / 60);
     EXPECT_EQ(overlay->txt_countdown->GetText(), "3");
     screentest::ExpectTextsFit(overlay->GetNode());
-    engine->RenderFrame();
-    const std::filesystem::path shots = testsupport::BuiltAssets().parent_path() / "screenshots";
-    std::filesystem::create_directories(shots);
-    ASSERT_TRUE(engine->GetRenderer().SavePng((shots / "video_overlay.png").string()));
-
-    const eng::Renderer::Pixels pixels = engine->GetRenderer().ReadPixels();
-    const auto rgb = [&](int x, int y) {
-        const uint32_t p = pixels.At(x, y);
-        return std::array<int, 3>{static_cast<int>(p >> 24 & 0xff), static_cast<int>(p >> 16 & 0xff),
-                                  static_cast<int>(p >> 8 & 0xff)};
-    };
-    // A point of a widget's rect, in picture pixels, at fractions of its width and height.
-    const auto at = [&](eng::Component* widget, float fx, float fy) {
-        const auto corners = widget->Transform().WorldCorners();
-        const eng::Vec3 world{corners[0].x + (corners[2].x - corners[0].x) * fx,
-                              corners[0].y + (corners[2].y - corners[0].y) * fy, 0};
-        const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
-        return rgb(static_cast<int>(screen.x), pixels.h - 1 - static_cast<int>(screen.y));
-    };
-    const auto edge = rgb(20, 1900);
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "video_overlay.png");
+    const auto at = [&](const eng::Component* widget, float fx, float fy) { return screentest::ColourAt(pixels, widget, fx, fy); };
+    const auto edge = at(overlay, 0.02f, 0.01f);
     EXPECT_LT((edge[0] + edge[1] + edge[2]) / 3, 30) << "everything behind is covered";
     const auto filled = at(overlay->img_progress, 0.2f, 0.5f);
     const auto empty = at(overlay->img_progress, 0.8f, 0.5f);

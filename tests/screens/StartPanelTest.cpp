@@ -4,17 +4,13 @@
 // server.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <chrono>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
-#include "engine/render/Renderer.h"
 #include "framework/ScreenFixture.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/GameSettings.h"
@@ -308,21 +304,8 @@ TEST_F(StartPanelTest, TheFreshMenuPictureShowsItsEntriesAndMarks) {
     EXPECT_TRUE(menu->obj_happy->ActiveSelf());
     EXPECT_FALSE(menu->obj_GetUpdateApkReward->ActiveSelf()) << "a new save is made by this version";
     screentest::ExpectTextsFit(menu->GetNode());
-    engine->RenderFrame();
-    const std::filesystem::path shots = testsupport::BuiltAssets().parent_path() / "screenshots";
-    std::filesystem::create_directories(shots);
-    ASSERT_TRUE(engine->GetRenderer().SavePng((shots / "start_menu.png").string()));
-
-    const eng::Renderer::Pixels pixels = engine->GetRenderer().ReadPixels();
-    const auto at = [&](eng::Component* widget, float fx, float fy) {
-        const auto corners = widget->Transform().WorldCorners();
-        const eng::Vec3 world{corners[0].x + (corners[2].x - corners[0].x) * fx,
-                              corners[0].y + (corners[2].y - corners[0].y) * fy, 0};
-        const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
-        const uint32_t p = pixels.At(static_cast<int>(screen.x), pixels.h - 1 - static_cast<int>(screen.y));
-        return std::array<int, 3>{static_cast<int>(p >> 24 & 0xff), static_cast<int>(p >> 16 & 0xff),
-                                  static_cast<int>(p >> 8 & 0xff)};
-    };
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "start_menu.png");
+    const auto at = [&](const eng::Component* widget, float fx, float fy) { return screentest::ColourAt(pixels, widget, fx, fy); };
     const auto plate = at(menu->btn_startGame, 0.9f, 0.5f);
     EXPECT_GT(plate[0], plate[2] + 80) << "the new-game plate is ember";
     const auto sky = at(menu, 0.1f, 0.95f);
