@@ -3,6 +3,7 @@
 #include "game/home/EventHappenItemSingle.h"
 #include "game/home/EventHappenPanel.h"
 #include "game/home/GameModelPanel.h"
+#include "game/home/GameOverPanel.h"
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
 #include "game/home/RoleBuildPanel.h"
@@ -13,4 +14,5 @@ void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<MaskPanel>();
     screens.Panel<NewDayPanel>();
     screens.Panel<GameModelPanel>().Panel<RoleBuildPanel>().Single<TalentSelectSingle>();
+    screens.Panel<GameOverPanel>();
 }
