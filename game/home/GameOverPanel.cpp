@@ -8,6 +8,7 @@
 #include "engine/motion/Tweens.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
+#include "game/data/SDKManager.h"
 #include "game/data/setting/ItemSetting.h"
 #include "game/framework/ADRewardType.h"
 #include "game/framework/AchieveType.h"
@@ -216,13 +217,10 @@ eng::Routine GameOverPanel::ShowWinContent() {
     btn_toStartPanel->GetNode()->SetActive(true);
 }
 
-void GameOverPanel::WatchADToDoubleFate() {
-    // The rewarded-video service answers through EventDef::AdReward.
-    eng::Log::Info("看视频翻倍命运之砂");
-}
+void GameOverPanel::WatchADToDoubleFate() { SDKManager::Instance().WatchRewardAD(ADRewardType::DoubleFate, std::nullopt, this); }
 
 void GameOverPanel::OnAdReward(const eng::Args& args) {
-    if (eng::Arg<ADRewardType>(args, 0, "GameOverPanel") != ADRewardType::DoubleFate || isWatchAd) return;
+    if (SDKManager::Reward(args).type != ADRewardType::DoubleFate || isWatchAd) return;
     isWatchAd = true;
     (Passed() ? txt_wingGetFate : txt_getFate)->SetText("获得：" + FateText(3 * fateCount) + "命运之砂");
     Player().ChangeFate(2 * fateCount);

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "game/data/SDKManager.h"
+#include "game/framework/GameSettings.h"
 #include "framework/ScreenFixture.h"
 #include "game/framework/ADRewardType.h"
 #include "game/framework/EventCenter.h"
@@ -41,7 +44,7 @@ protected:
         for (int32_t id = 1026; id <= 1062; ++id) ids.push_back(id);
         return ids;
     }
-    static void Reward(ADRewardType type) { EventCenter::Call(EventDef::AdReward, eng::Args{type, std::string()}); }
+    static void Reward(ADRewardType type) { EventCenter::Call(EventDef::AdReward, SDKManager::MakeRewardArgs(type, std::nullopt)); }
     static float Fate() { return DataManager::PlayerProxy->FateCount(); }
 };
 
@@ -145,7 +148,12 @@ TEST_F(GameOverPanelTest, TheVideoPaysTwiceTheTallyOnceAndTheWayBackShowsIt) {
     EXPECT_EQ(over->txt_getFate->GetText(), "获得：4.5命运之砂");
     Reward(ADRewardType::GetFate);
     EXPECT_FLOAT_EQ(Fate(), before) << "another video's reward pays nothing here";
-    Reward(ADRewardType::DoubleFate);
+    // With advertising off the video is granted as the button asks for it.
+    const std::string settings = (dir / "settings.json").string();
+    std::ofstream(settings) << R"({"startup": {"isOpenAD": false}})";
+    GameSettings::Load(settings);
+    over->btn_deadAd->Click();
+    GameSettings::Load((dir / "defaults.json").string());
     Reward(ADRewardType::DoubleFate);
     EXPECT_NEAR(Fate() - before, 9, 1e-4) << "paid once, however often the video reports";
     EXPECT_EQ(over->txt_getFate->GetText(), "获得：13.5命运之砂");
