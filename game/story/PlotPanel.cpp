@@ -90,6 +90,7 @@ void PlotPanel::OnCloseIng() {
     ClearDialogs();
     btn_next->GetNode()->SetActive(true);
     chooseContent->SetActive(false);
+    btn_close->GetNode()->SetActive(closeShownAtStart_);
     // The actions may open the next plot in this player's kind; this plot is done with first.
     const PlotData plot = std::exchange(curPlot, {});
     if (plot.HasPlot()) FinishPlot(plot, std::exchange(isConfirm, 0));
@@ -119,4 +120,5 @@ void PlotPanel::BindFields(TemplateBinder& binder) {
     txt_cancel = binder.Required<eng::Text>("txt_cancel");
     // The answer ends with the close button: a player without one could not be left.
     if (!btn_close) binder.Missing(btn_closeName.empty() ? "btn_close" : btn_closeName);
+    else closeShownAtStart_ = btn_close->GetNode()->ActiveSelf();
 }

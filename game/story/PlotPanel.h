@@ -56,4 +56,7 @@ private:
     int32_t NpcId() const;
     // The bookkeeping and actions of the closed plot.
     static void FinishPlot(const PlotData& plot, int choice);
+
+    // Whether the template shows the close button before an answer; the next plot starts so.
+    bool closeShownAtStart_ = false;
 };

@@ -194,6 +194,7 @@ TEST_F(PlotPanelTest, AChoiceIsAnsweredByThePlotsCharacterAndClosingRunsItsActio
         plot->btn_close->Click();
         EXPECT_EQ(trace, c.trace);
         EXPECT_TRUE(Queue().empty());
+        EXPECT_FALSE(plot->btn_close->GetNode()->ActiveSelf()) << "the next plot starts without the close button";
     }
 }
 
