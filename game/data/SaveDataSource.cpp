@@ -48,9 +48,11 @@ std::optional<GameDataSource::DesInfo> SaveDataSource::GameStyleDesInfo(int id) 
     return DesInfo{row->title.value_or(""), row->content.value_or("")};
 }
 
-int SaveDataSource::DialogueStatus(int settingId) const {
+std::optional<int> SaveDataSource::DialogueStatus(int settingId) const {
     const PlayerProxy* player = Player();
-    return player ? player->GetDialogGuideStatus(settingId) : GameDataSource::DialogueStatus(settingId);
+    if (!player) return GameDataSource::DialogueStatus(settingId);
+    if (!player->HasDialogGuide(settingId)) return std::nullopt;
+    return player->GetDialogGuideStatus(settingId);
 }
 
 bool SaveDataSource::CheckDiaologue(int settingId) const {

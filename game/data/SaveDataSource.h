@@ -12,7 +12,7 @@ public:
     bool IsOpenSE() const override;
     float FateCount() const override;
     std::optional<DesInfo> GameStyleDesInfo(int id) const override;
-    int DialogueStatus(int settingId) const override;
+    std::optional<int> DialogueStatus(int settingId) const override;
     bool CheckDiaologue(int settingId) const override;
     void PutDialogueOngoing(int settingId) override;
     const DialogueSetting* DialogueRow(int settingId) const override;

@@ -32,8 +32,8 @@ public:
 
     // Tutorial dialogues, from the player's dialogue records (PlayerProxy):
     // the status of the dialogue's record (PlayerProxy.GetDialogGuideStatus: 0 not started,
-    // 1 ongoing, 2 finished);
-    virtual int DialogueStatus(int /*settingId*/) const { return 0; }
+    // 1 ongoing, 2 finished), none when the save holds no record of it;
+    virtual std::optional<int> DialogueStatus(int /*settingId*/) const { return 0; }
     // whether it may start now (PlayerProxy.CheckDiaologue);
     virtual bool CheckDiaologue(int /*settingId*/) const { return false; }
     // marking it ongoing (PlayerProxy.PutDialogueOngoing);

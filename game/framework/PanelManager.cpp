@@ -277,11 +277,16 @@ void PanelManager::OpenEventHappenPanelWithAction(std::string content, std::opti
 
 bool PanelManager::OpenDialogPanel(int settingId, std::function<void()> callback) {
     GameDataSource& data = GameDataSource::Get();
-    const int status = data.DialogueStatus(settingId);
+    const std::optional<int> status = data.DialogueStatus(settingId);
     if (status == 2) return false;
     const DialogueSetting* row = data.DialogueRow(settingId);
     if (!row) {
         eng::Log::Error("找不到对话配置{}", settingId);
+        return false;
+    }
+    // A save without the dialogue's record cannot keep its progress: it would play at every opener.
+    if (!status) {
+        eng::Log::Error("存档中没有对话{}的记录", settingId);
         return false;
     }
     if (status == 1) {

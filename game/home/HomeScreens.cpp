@@ -3,6 +3,7 @@
 #include "game/home/EventHappenItemSingle.h"
 #include "game/home/EventHappenPanel.h"
 #include "game/home/GameModelPanel.h"
+#include "game/home/GameOverPanel.h"
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
 #include "game/home/RoleBuildPanel.h"
@@ -15,4 +16,5 @@ void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<NewDayPanel>();
     screens.Panel<GameModelPanel>().Panel<RoleBuildPanel>().Single<TalentSelectSingle>();
     screens.Panel<StartPanel>();
+    screens.Panel<GameOverPanel>();
 }

@@ -98,6 +98,8 @@ int32_t PlayerProxy::GetDialogGuideStatus(int32_t id) const {
     return entry ? entry->status() : DialogueOngoing;
 }
 
+bool PlayerProxy::HasDialogGuide(int32_t id) const { return FirstEntry(*Player().mutable_dialogguidedatalist(), id) != nullptr; }
+
 void PlayerProxy::PutDialogueOngoing(int32_t id) {
     auto* entry = FirstEntry(*Player().mutable_dialogguidedatalist(), id);
     if (entry && entry->status() != DialogueFinished) entry->set_status(DialogueOngoing);

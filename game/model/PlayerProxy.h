@@ -48,6 +48,8 @@ public:
     // ---- Tutorial dialogues. Saved with the next save.
     // The first entry's status; 1 when there is none.
     int32_t GetDialogGuideStatus(int32_t id) const;
+    // Whether the player record holds an entry of the dialogue.
+    bool HasDialogGuide(int32_t id) const;
     // The first entry becomes ongoing unless it is finished.
     void PutDialogueOngoing(int32_t id);
     void FinishDialogGuideById(int32_t id);

@@ -998,7 +998,9 @@ void WorldProxy::PlotPlayed(int32_t plotId) {
     if (Refused("PlotPlayed")) return;
     auto& queue = *World().mutable_notplayedplotlist();
     const auto found = std::find(queue.begin(), queue.end(), plotId);
-    if (found != queue.end()) queue.erase(found);
+    if (found == queue.end()) return;
+    queue.erase(found);
+    DataManager::Instance().SaveData();
 }
 
 bool WorldProxy::IsNotPlayedPlotExist() const { return World().notplayedplotlist_size() > 0; }

@@ -191,7 +191,8 @@ public:
     // twice), and the only-once plots played in this run.
     // Appends to the queue; no save (the night saves).
     void SetNotPlayedPlot(int32_t plotId);
-    // Takes the first occurrence off the queue.
+    // Takes the first occurrence off the queue and asks for a save, so a closed plot is not
+    // replayed after a restart.
     void PlotPlayed(int32_t plotId);
     bool IsNotPlayedPlotExist() const;
     // The queued plots in order, their actions rebuilt (GetPlot); ids without a row are left out.

@@ -89,6 +89,8 @@ TEST_F(SaveDataSourceTest, TutorialDialoguesOpenByThePlayersProgress) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The dialogue the case before opened closes first (and is finished by it).
+        if (PanelBase* open = manager.OpenedPanel(PoolType::DialoguePanel)) open->Closed();
         for (auto& step : *Player().mutable_guidedatalist())
             if (step.settingid() == 10008) step.set_status(c.stepStatus);
         for (auto& record : *Player().mutable_dialogguidedatalist())

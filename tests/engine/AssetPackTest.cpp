@@ -37,7 +37,7 @@ TEST_F(PackedAssets, TheVersionFileListsEveryShippedFileWithItsHash) {
         tables += path.starts_with("res/DataTable/");
         records += path == "res/OnlineRecord.json";
     }
-    EXPECT_EQ(bundles, 27);  // the manifest and the 26 bundles
+    EXPECT_EQ(bundles, 28);  // the manifest and the 27 bundles
     EXPECT_EQ(records, 1) << "the default online record ships for when the cloud store is out of reach";
     if (fs::is_directory(root / "res/DataTable")) {
         EXPECT_EQ(tables, std::distance(fs::directory_iterator(root / "res/DataTable"), {}));
@@ -51,7 +51,7 @@ TEST_F(PackedAssets, TheManifestListsEveryBundleTheGameAsksFor) {
     for (const char* set : {"achieveui", "bussinessui", "drawcardui", "fateui", "gameoverui", "mainui", "marketui", "newdayui",
                             "orderui", "paperui", "rolebuildui", "roleinfoui", "specialui", "startui", "switchcardui"})
         names.push_back(std::string("pic/ui/") + set);
-    for (int id = 101; id <= 105; ++id) names.push_back("icon/characters/" + std::to_string(id));
+    for (int id : {-1, 101, 102, 103, 104, 105}) names.push_back("icon/characters/" + std::to_string(id));
     for (const std::string& name : names) {
         EXPECT_TRUE(manifest->Contains(name + ".ab")) << name;
         EXPECT_TRUE(store.LoadBundle(name)) << name;

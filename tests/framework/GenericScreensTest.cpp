@@ -26,10 +26,10 @@ class TestData : public GameDataSource {
 public:
     float fate = 0;
     std::optional<DesInfo> desInfo;
-    int dialogueStatus = 0;
+    std::optional<int> dialogueStatus = 0;
     float FateCount() const override { return fate; }
     std::optional<DesInfo> GameStyleDesInfo(int) const override { return desInfo; }
-    int DialogueStatus(int) const override { return dialogueStatus; }
+    std::optional<int> DialogueStatus(int) const override { return dialogueStatus; }
     bool CheckDiaologue(int) const override { return true; }
     const DialogueSetting* DialogueRow(int id) const override { return id == 1 ? &row : nullptr; }
     DialogueSetting row;
@@ -226,6 +226,11 @@ TEST_F(GenericScreensTest, TutorialDialoguesOpenOnlyWhenTheyMay) {
     data->dialogueStatus = 0;
     EXPECT_FALSE(manager.OpenDialogPanel(7, {})) << "no such row";
     EXPECT_TRUE(log.Contains("找不到对话配置7"));
+    // A save without the dialogue's record could never mark it finished: it stays closed.
+    data->dialogueStatus = std::nullopt;
+    EXPECT_FALSE(manager.OpenDialogPanel(1, {}));
+    EXPECT_EQ(log.Count("存档中没有对话1的记录"), 1);
+    data->dialogueStatus = 0;
     // A dialogue that may start, but whose screen does not exist yet, reports that it did not open.
     EXPECT_FALSE(manager.OpenDialogPanel(1, {}));
     EXPECT_TRUE(log.Contains("无法打开界面DialoguePanel"));

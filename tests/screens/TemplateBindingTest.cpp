@@ -84,10 +84,11 @@ TEST_F(TemplateBindingTest, EveryTemplateInTheBundlesHasARow) {
     }
 }
 
+// Every screen the framework's openers name has its template now; a screen opened by a name
+// that has none fails as cleanly.
 TEST_F(TemplateBindingTest, OpenersOfScreensWithoutATemplateFailCleanly) {
     PanelManager& manager = PanelManager::Instance();
     eng::Log::Capture log;
-    manager.OpenGameOverPanel(GameOverType::Ersi, false);
-    EXPECT_EQ(manager.OpenedPanel(PoolType::GameOverPanel), nullptr);
-    EXPECT_TRUE(log.Contains("无法打开界面GameOverPanel"));
+    EXPECT_EQ(manager.OpenPanel("NoSuchPanel", manager.GetParentOfPanel(PanelType::HitPanel), true, {}), nullptr);
+    EXPECT_TRUE(log.Contains("无法打开界面NoSuchPanel")) << log.Text();
 }
