@@ -1,13 +1,21 @@
 #include "game/home/HomeScreens.h"
 
+#include "game/home/AdditionSingle.h"
+#include "game/home/BagItemSingle.h"
 #include "game/home/EventHappenItemSingle.h"
 #include "game/home/EventHappenPanel.h"
 #include "game/home/GameModelPanel.h"
+#include "game/home/HaxMainSingle.h"
+#include "game/home/MainPanelItemUseAtrCtl.h"
+#include "game/home/MainPanelWorkingTipsSingle.h"
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
 #include "game/home/RoleBuildPanel.h"
 #include "game/home/StartPanel.h"
+#include "game/home/ScorePanel.h"
+#include "game/home/ScoreSliderCtl.h"
 #include "game/home/TalentSelectSingle.h"
+#include "game/home/TempStatusSingle.h"
 
 void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<EventHappenPanel>().Single<EventHappenItemSingle>();
@@ -15,4 +23,12 @@ void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<NewDayPanel>();
     screens.Panel<GameModelPanel>().Panel<RoleBuildPanel>().Single<TalentSelectSingle>();
     screens.Panel<StartPanel>();
+    screens.Panel<ScorePanel>()
+        .Single<AdditionSingle>()
+        .Single<HaxMainSingle>()
+        .Single<MainPanelWorkingTipsSingle>()
+        .Single<TempStatusSingle>()
+        .Single<BagItemSingle>()
+        .Part<ScoreSliderCtl>()
+        .Part<MainPanelItemUseAtrCtl>();
 }
