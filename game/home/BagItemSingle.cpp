@@ -1,8 +1,5 @@
 #include "game/home/BagItemSingle.h"
 
-#include <string>
-
-#include "engine/ui/LayoutRebuilder.h"
 #include "game/data/DataManager.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/ItemProxy.h"
@@ -29,18 +26,19 @@ void BagItemSingle::OnCloseIng() {
 }
 
 void BagItemSingle::CardInitial() {
-    txt_count->SetText("X" + std::to_string(bagItem.itemcount()));
-    eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+    txt_count->SetText(CardFace::CountText(bagItem.itemcount()));
+    if (item) face.Fill(*item);
 }
 
 void BagItemSingle::BindFields(TemplateBinder& binder) {
     SingleViewBase::BindFields(binder);
     txt_count = binder.Required<eng::Text>("txt_count");
-    txt_itemName = binder.Required<eng::Text>("txt_itemName");
-    txt_effect = binder.Required<eng::Text>("txt_effect");
-    img_bg = binder.Required<eng::Image>("img_bg");
-    img_effect = binder.Required<eng::Image>("img_effect");
-    icon = binder.Required<eng::Image>("icon");
-    borderBG = binder.Required<eng::Image>("borderBG");
     content = binder.RequiredNode("content");
+    CardFace::Variant bag;
+    bag.strip = CardFace::Strip::Second;
+    bag.name = CardFace::NameColour::Plain;
+    bag.effect = CardFace::EffectArea::Unchanged;
+    bag.border = true;
+    bag.rebuildLayout = true;
+    face.Bind(binder, bag, content);
 }

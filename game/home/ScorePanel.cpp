@@ -116,7 +116,7 @@ void ScorePanel::OnOpenIng() {
     OpenBag(static_cast<int32_t>(ItemType::Food));
     if (DataManager::WorldProxy) StartRoutine(StartPlot(DataManager::WorldProxy->GetNotPlayedPlot(), {}));
     txt_tipsContent->SetText(DataManager::Instance().ReturnTipsContent().value_or(""));
-    txt_ssrTipsContent->SetText("集齐" + CommonUtil::ShortestText(Hidden(RoleHiddenValue::NeedSSRCount)) + "张即可出狱");
+    txt_ssrTipsContent->SetText("集齐" + CommonUtil::ToText(Hidden(RoleHiddenValue::NeedSSRCount)) + "张即可出狱");
     ShowTutorialCardOrDailyGift();
     AddGuideListener(GuideId::Guide_ScorePanel_ShowAttribute, {Attribute}, this);
     AddGuideListener(GuideId::Guide_ScorePanel_ShowBaseLine, {BaseLine}, this);
@@ -249,7 +249,7 @@ void ScorePanel::ForceToMarket() { img_gantan->SetActive(true); }
 void ScorePanel::RoleUIInitial(const eng::Args&) {
     ProtoBuf::RoleData* current = CurrentRole();
     if (!current) return;
-    txt_sickRate->SetText("发烧概率：" + CommonUtil::ShortestText(Hidden(RoleHiddenValue::FeverRate)));
+    txt_sickRate->SetText("发烧概率：" + CommonUtil::ToText(Hidden(RoleHiddenValue::FeverRate)));
     ShowHax(*current);
     ShowDrawPrices();
     CheckIsAttributeEnough(*current);
@@ -271,8 +271,8 @@ void ScorePanel::ShowHax(const ProtoBuf::RoleData& current) {
 
 void ScorePanel::ShowDrawPrices() {
     const float cost = Hidden(RoleHiddenValue::DrawCardCost);
-    txt_drawSingleCardMNY->SetText("x" + CommonUtil::ShortestText(cost));
-    txt_drawTenCardMNY->SetText(DataManager::RoleProxy->IsNextTenDrawFree() ? "x0" : "x" + CommonUtil::ShortestText(cost * 10));
+    txt_drawSingleCardMNY->SetText("x" + CommonUtil::ToText(cost));
+    txt_drawTenCardMNY->SetText(DataManager::RoleProxy->IsNextTenDrawFree() ? "x0" : "x" + CommonUtil::ToText(cost * 10));
 }
 
 void ScorePanel::CheckIsAttributeEnough(const ProtoBuf::RoleData& current) {
@@ -298,7 +298,7 @@ void ScorePanel::ShowBars(const ProtoBuf::RoleData& current) {
         need.bar->SetFillAmount(value / 100);
         const size_t look = value <= Hidden(need.baseLine) ? kBarLow : value >= Hidden(need.desireLine) ? kBarHigh : kBarMiddle;
         if (look < looks.size() && looks[look]) need.bar->SetSprite(*looks[look]);
-        need.text->SetText(CommonUtil::ShortestText(value));
+        need.text->SetText(CommonUtil::ToText(value));
     }
 }
 

@@ -88,7 +88,7 @@ TEST_F(ScorePanelTest, AfterANightTheBarsTheDayAndTheNewStatusesAreRedrawn) {
         EXPECT_LT(need.value(), 60) << "the night cost something";
         EXPECT_FLOAT_EQ(bar->FillAmount(), need.value() / 100);
     }
-    EXPECT_EQ(home->txt_food->GetText(), CommonUtil::ShortestText(RoleRecord().food().value()));
+    EXPECT_EQ(home->txt_food->GetText(), CommonUtil::ToText(RoleRecord().food().value()));
     // Whatever the night gave is shown, newest first.
     std::vector<std::string> shown;
     const auto& held = RoleRecord().roletempstatuslist();
@@ -300,7 +300,7 @@ TEST_F(ScorePanelTest, DrawsWarnAtTheSanityThresholdAndPayTheirPrice) {
         EXPECT_EQ(Requests("NoticeSingleView"), c.paid >= 0 ? 0 : 1);
         home->Closed();
     }
-    EXPECT_EQ(Open()->txt_drawSingleCardMNY->GetText(), "x" + CommonUtil::ShortestText(Hidden(RoleHiddenValue::DrawCardCost)));
+    EXPECT_EQ(Open()->txt_drawSingleCardMNY->GetText(), "x" + CommonUtil::ToText(Hidden(RoleHiddenValue::DrawCardCost)));
 }
 
 TEST_F(ScorePanelTest, MoneyAchievementsCountFromAThousand) {
