@@ -33,6 +33,8 @@
 #include "game/model/RoleProxy.h"
 #include "game/model/SpecialEventManager.h"
 #include "game/model/WorldProxy.h"
+#include "game/story/BookPanel.h"
+#include "game/story/DrawCardPanel.h"
 
 namespace {
 
@@ -194,7 +196,7 @@ void ScorePanel::WireButtons() {
         Manager().OpenPanel("RoleInfoPanel", MainLayer(), true,
                             {CurrentRole(), player ? player->mutable_gamesetting() : nullptr});
     });
-    AddBtnListener(btn_book, [] { Manager().OpenPanel("BookPanel", MainLayer(), true, {}); });
+    AddBtnListener(btn_book, [] { Manager().OpenPanel<BookPanel>(MainLayer(), true, {}); });
     AddBtnListener(btn_hopital, [] { Manager().OpenPanel("LifeHelpPanel", MainLayer(), true, {}); });
     AddBtnListener(btn_toMousePanel, [] { Manager().OpenPanel("MousePanel", MainLayer(), true, {}); });
     AddBtnListener(btn_single, [this] {
@@ -480,7 +482,7 @@ void ScorePanel::PayAndDraw(int32_t cost, int32_t cards) {
         return;
     }
     DataManager::RoleProxy->ChangeMoney(-cost);
-    Manager().OpenPanel("DrawCardPanel", MainLayer(), true, {cards});
+    Manager().OpenPanel<DrawCardPanel>(MainLayer(), true, DrawCardPanel::MakeArgs(cards));
 }
 
 // ---- Plots and the idle pose
