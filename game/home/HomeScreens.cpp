@@ -11,9 +11,9 @@
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
 #include "game/home/RoleBuildPanel.h"
-#include "game/home/StartPanel.h"
 #include "game/home/ScorePanel.h"
 #include "game/home/ScoreSliderCtl.h"
+#include "game/home/StartPanel.h"
 #include "game/home/TalentSelectSingle.h"
 #include "game/home/TempStatusSingle.h"
 

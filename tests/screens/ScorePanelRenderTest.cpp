@@ -34,13 +34,13 @@ TEST_F(ScorePanelRenderTest, TheHomeScreenOnDayTwelveAndThePopupOverIt) {
     EXPECT_EQ(Views<TempStatusSingle>(home->statusContent).size(), 4u);
     EXPECT_EQ(Views<BagItemSingle>(home->cardBagContent).size(), 3u);
     screentest::ExpectTextsFit(home->GetNode());
-    const eng::Renderer::Pixels pixels = Picture("home_day12");
-    const auto low = ColourAt(pixels, home->san->GetNode(), 0.05f);
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "home_day12.png");
+    const auto low = screentest::ColourAt(pixels, home->san, 0.05f, 0.5f);
     EXPECT_GT(low[0], low[1] + 60) << "sanity 18 is below its base line: the red bar";
 
     manager.OpenEventHappenPanel("狱友塞给你一些东西", "getMoney:120|getItem:104&2/103&1", std::nullopt);
     engine.Step(30, 1.f / 60);
-    const eng::Renderer::Pixels dimmed = Picture("home_popup");
-    const auto under = ColourAt(dimmed, home->san->GetNode(), 0.05f);
+    const eng::Renderer::Pixels dimmed = screentest::RenderAndKeep(*engine, "home_popup.png");
+    const auto under = screentest::ColourAt(dimmed, home->san, 0.05f, 0.5f);
     EXPECT_LT(under[0], low[0] / 2) << "the home screen is dimmed under the popup";
 }
