@@ -12,6 +12,7 @@
 #include "game/framework/GameDataSource.h"
 #include "game/framework/SettingConstant.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/ItemDragLock.h"
 #include "game/framework/NPCType.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/PoolType.h"
@@ -751,6 +752,7 @@ void DataManager::ConfinementCovered(int32_t value, bool isRot) {
 void DataManager::NewGame(int32_t jobId, const std::vector<int32_t>& curTalentList, int32_t gameModel) {
     if (!HasSave("开始新的一局")) return;
     ClearRunEnded();
+    ItemDragLock::Release();
     if (!RoleProxy->isNewRoleData()) {
         eng::Log::Info("清空数据");
         CreatNewRoleData();

@@ -1,7 +1,10 @@
 #include "game/home/HomeScreens.h"
 
 #include "game/home/AdditionSingle.h"
+#include "game/home/ArrowNodeSingle.h"
+#include "game/home/ArrowSingle.h"
 #include "game/home/BagItemSingle.h"
+#include "game/home/BatchItemPanel.h"
 #include "game/home/EventHappenItemSingle.h"
 #include "game/home/EventHappenPanel.h"
 #include "game/home/GameModelPanel.h"
@@ -31,4 +34,5 @@ void HomeScreens::Register(ScreenList& screens) {
         .Single<BagItemSingle>()
         .Part<ScoreSliderCtl>()
         .Part<MainPanelItemUseAtrCtl>();
+    screens.Panel<BatchItemPanel>().Single<ArrowSingle>().Single<ArrowNodeSingle>();
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Time.h"
+#include "engine/motion/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameRandom.h"
@@ -15,6 +16,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameUpdateMgr.h"
 #include "game/framework/GuideId.h"
+#include "game/framework/ItemDragLock.h"
 #include "game/framework/ItemUseEffectType.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/RoleHiddenValue.h"
@@ -27,6 +29,7 @@
 #include "game/home/ScoreSliderCtl.h"
 #include "game/home/TempStatusSingle.h"
 #include "game/model/DymanicProxy.h"
+#include "game/model/GrammarText.h"
 #include "game/model/ItemProxy.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/PlayerProxy.h"
@@ -136,6 +139,7 @@ void ScorePanel::OnOpenIng() {
     GameUpdateMgr::Instance().AddUpdater(GameUpdateMgr::Updater::Bind(this, &ScorePanel::RoleStatusUpdate),
                                          GameUpdateMgr::UpdaterType::Update);
     EventCenter::AddListener(EventDef::ItemUseIconAtrCtl, EventCenter::Handler::Bind(this, &ScorePanel::ItemUseIconAtrCtl));
+    ListenCardUse(true);
     if (const ProtoBuf::RoleData* current = CurrentRole(); current && current->isthisgamegethax() &&
                                                            current->haxchooselist_size() > 0)
         Manager().OpenPanel("HaxPanel", MainLayer(), true, {});
@@ -151,6 +155,7 @@ void ScorePanel::OnCloseIng() {
     for (eng::Node* pose : roleIconStatusList) pose->SetActive(false);
     EventCenter::RemoveAllListener(EventDef::ItemUseIconAtrCtl);
     EventCenter::RemoveAllListener(EventDef::UseItem);
+    ListenCardUse(false);
     itemAtr->SetFloat("Blend", 1);
     if (MainPanelItemUseAtrCtl* use = itemAtr->GetComponent<MainPanelItemUseAtrCtl>()) use->Close();
     for (eng::Node* row : {haxContent, npcWorkingContent1, npcWorkingContent2}) Manager().CloseAllSingleViewFromSelf(row);
@@ -510,6 +515,66 @@ void ScorePanel::RoleStatusUpdate() {
     if (curTime <= IdlePoseTime) return;
     curTime = 0;
     RoleStatusShowUp();
+}
+
+// ---- Card use
+
+namespace {
+
+const eng::Color HighLightOff{1, 1, 1, 0};
+const eng::Color HighLightOn{1, 1, 1, 0.5f};
+constexpr float kHighLightSeconds = 0.8f;
+
+}  // namespace
+
+void ScorePanel::ListenCardUse(bool on) {
+    const std::pair<EventDef, EventCenter::Handler> listeners[] = {
+        {EventDef::UseItem, EventCenter::Handler::Bind(this, &ScorePanel::UseItem)},
+        {EventDef::DragItem, EventCenter::Handler::Bind(this, &ScorePanel::RoleHomeHightLight)},
+    };
+    for (const auto& [event, handler] : listeners) {
+        if (on) EventCenter::AddListener(event, handler);
+        else EventCenter::RemoveListener(event, handler);
+    }
+    if (on) return;
+    // The bag closes: no drag outlives it, so none may keep the next bag locked.
+    ItemDragLock::Release();
+    RoleHomeHightLight(eng::Args{false});
+}
+
+void ScorePanel::UseItem(const eng::Args& args) {
+    const int32_t itemId = eng::Arg<int32_t>(args, 0, "ScorePanel.UseItem");
+    const int32_t count = eng::Arg<int32_t>(args, 1, "ScorePanel.UseItem");
+    ItemProxy* item = DataManager::DymanicProxy ? DataManager::DymanicProxy->Item(itemId) : nullptr;
+    if (!item || !CurrentRole()) return;
+    if (!item->UseThisItem(count)) return;
+    EventCenter::Call(EventDef::ItemUseIconAtrCtl, eng::Args{item->ItemType()});
+    ProtoBuf::RoleData* current = CurrentRole();
+    if (!current) return;
+    RecordItemUse(*current, itemId);
+    DataManager::RoleProxy->RemoveItem(itemId, count);
+    EventCenter::Call(EventDef::RoleDataChange);
+    EventCenter::Call(EventDef::RoleBagDataChange);
+}
+
+void ScorePanel::RecordItemUse(ProtoBuf::RoleData& role, int32_t itemId) {
+    const std::string id = std::to_string(itemId);
+    for (const std::string_view entry : GrammarText::Split(role.itemusecount(), ','))
+        if (entry == id) return;
+    role.set_itemusecount(role.itemusecount() + id + ",");
+}
+
+void ScorePanel::RoleHomeHightLight(const eng::Args& args) {
+    const bool on = eng::Arg<bool>(args, 0, "ScorePanel.RoleHomeHightLight");
+    highLight_.Kill();
+    if (!on) {
+        img_highLight->SetColor(HighLightOff);
+        return;
+    }
+    highLight_ = eng::Tweens::NewSequence();
+    highLight_.Append(eng::Tweens::ColorTo(img_highLight, HighLightOn, kHighLightSeconds).SetEase(eng::Ease::Linear))
+        .Append(eng::Tweens::ColorTo(img_highLight, HighLightOff, kHighLightSeconds).SetEase(eng::Ease::Linear))
+        .SetLoops(-1);
 }
 
 // ---- Binding

@@ -6,6 +6,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/motion/Animator.h"
+#include "engine/motion/Sequence.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -151,4 +152,21 @@ private:
     eng::Button* TabButton(int32_t type) const;
 
     bool staleRoleLogged_ = false;
+
+    // ---- Card use: a bag card dropped on the role, and the role lit as the drop target.
+public:
+    // Listener of UseItem [int itemId, int count]: uses the cards through the item's model;
+    // a card the model refuses (it has no use effect) stays in the bag and nothing else
+    // happens. Otherwise the use animation plays, the item is recorded as used in this run,
+    // the cards leave the bag and the role and the bag are redrawn. A use that ends the run
+    // and replaces its records touches nothing more.
+    void UseItem(const eng::Args& args);
+    // Listener of DragItem [bool]: while a card is dragged the role's highlight pulses.
+    void RoleHomeHightLight(const eng::Args& args);
+    // Appends "id," to the used-item record unless the id is in it already.
+    static void RecordItemUse(ProtoBuf::RoleData& role, int32_t itemId);
+
+private:
+    void ListenCardUse(bool on);
+    eng::Sequence highLight_;
 };
