@@ -16,6 +16,7 @@
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
 #include "game/home/TempStatusSingle.h"
+#include "game/model/NpcProxy.h"
 #include "tests/screens/HomeScreenFixture.h"
 
 namespace {
@@ -146,6 +147,22 @@ TEST_F(ScorePanelNightTest, ANeedThatWouldNotLastWarnsFirstAndARevivalNightPutsE
     EXPECT_EQ(Report(), nullptr);
     EXPECT_FLOAT_EQ(home->water->FillAmount(), Hidden(RoleHiddenValue::Water_BaseLine) / 100);
     EXPECT_TRUE(Requests("GameOverPanel").empty());
+}
+
+TEST_F(ScorePanelNightTest, AnUnpaidDebtPlaysTheWardensPlotAloneAndTheMorningIsLeftToItsConfinement) {
+    NpcProxy& warden = *DataManager::WorldProxy->GetNpc(NPCType::Boss);
+    const int32_t dueDay = warden.ShowUpDay();
+    WorldRecord().set_date(dueDay == 1 ? 7 : dueDay - 1);  // the night brings the warden's day
+    warden.SetCurrentStatus(1);
+    warden.SetExtraCount("5");
+    WorldRecord().clear_notplayedplotlist();
+
+    home->btn_nextDay->Click();
+    Run(1.6f);
+    ASSERT_EQ(WorldRecord().date(), dueDay);
+    EXPECT_EQ(Requests("PlotPanel").size(), 1u) << "the debt plot only";
+    EXPECT_EQ(WorldRecord().notplayedplotlist_size(), 1) << "kept until it is played";
+    EXPECT_TRUE(Requests("NewDayPanel").empty()) << "the confinement opens its own report";
 }
 
 // How the run ends: the end-of-run check before the night (the SSR cards collected), or the
