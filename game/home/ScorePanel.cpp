@@ -1,5 +1,6 @@
 #include "game/home/ScorePanel.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@
 #include "engine/motion/Tweens.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/data/DataManager.h"
+#include "game/data/SDKManager.h"
+#include "game/data/setting/WeatherSetting.h"
 #include "game/data/GameRandom.h"
 #include "game/framework/AchieveType.h"
 #include "game/framework/AudioManager.h"
@@ -148,6 +151,7 @@ void ScorePanel::OnOpenIng() {
 void ScorePanel::OnCloseIng() {
     PanelBase::OnCloseIng();
     Listen(false);
+    ListenForMarketVideo(false);
     if (eng::Button* tab = TabButton(bagDisplayType)) tab->SetInteractable(true);
     img_gantan->SetActive(false);
     GameUpdateMgr::Instance().RemoveUpdater(GameUpdateMgr::Updater::Bind(this, &ScorePanel::RoleStatusUpdate),
@@ -211,6 +215,7 @@ void ScorePanel::WireButtons() {
         ConfirmDraw(std::fabs(Hidden(RoleHiddenValue::DoNotGetSSRToReduceSanValue) * 10), &ScorePanel::RewardtenfoldCard);
     });
     WireDeveloperButtons();
+    WireNightButtons();
 }
 
 void ScorePanel::WireDeveloperButtons() {
@@ -575,6 +580,202 @@ void ScorePanel::RoleHomeHightLight(const eng::Args& args) {
     highLight_.Append(eng::Tweens::ColorTo(img_highLight, HighLightOn, kHighLightSeconds).SetEase(eng::Ease::Linear))
         .Append(eng::Tweens::ColorTo(img_highLight, HighLightOff, kHighLightSeconds).SetEase(eng::Ease::Linear))
         .SetLoops(-1);
+
+// ---- The market trip and the night
+
+namespace {
+
+constexpr const char* kSunday = "周日";
+constexpr int32_t kRobbedCards = 3;
+
+// The sleep curtain's or the market curtain's request, whose action runs while the screen is
+// covered, on this home screen while it is still open.
+void RaiseCurtain(EventDef curtain, eng::CompRef<ScorePanel> home, void (ScorePanel::*action)()) {
+    const std::vector<EventCenter::Callback> request{[home, action] {
+        if (home) (home.Get()->*action)();
+    }};
+    EventCenter::Call(curtain, request);
+}
+
+}  // namespace
+
+// A need the weather charges on every trip out (an entry "temperature:v" or "san:v" of the
+// weather's effect), with the entry's value as written.
+struct ScorePanel::TripCost {
+    bool isSan;
+    std::string value;
+
+    float Amount() const { return CommonUtil::ToFloat(value); }
+    // The event popup's effect string and text of the charge.
+    std::string EffectString() const { return (isSan ? "san:" : "temperture:") + CommonUtil::ToText(Amount()); }
+    const char* PopupText() const { return isSan ? "精神降低" : "温度降低"; }
+    float Need(const ProtoBuf::RoleData& role) const { return isSan ? role.san().value() : role.temperature().value(); }
+
+    // The charges of today's weather in their order; entries of other keys are none.
+    static std::vector<TripCost> OfToday() {
+        std::vector<TripCost> costs;
+        const WeatherSetting* weather = DataManager::WorldProxy ? DataManager::WorldProxy->Weather() : nullptr;
+        if (!weather || !weather->effect) return costs;
+        for (const std::string_view entry : GrammarText::Split(*weather->effect, '|')) {
+            const size_t colon = entry.find(':');
+            if (colon == std::string_view::npos) continue;
+            const std::string_view key = entry.substr(0, colon);
+            if (key == "temperature" || key == "san") costs.push_back({key == "san", std::string(entry.substr(colon + 1))});
+        }
+        return costs;
+    }
+};
+
+void ScorePanel::WireNightButtons() {
+    AddBtnListener(gm_toMarket, [this] { GoToMarket(); });
+    AddBtnListener(btn_nextDay, [this] { CheckIsCanNextDay(); });
+}
+
+void ScorePanel::GoToMarket() {
+    const ProtoBuf::RoleData* current = CurrentRole();
+    if (!current) return;
+    if (DataManager::WorldProxy->IsInBaoDong()) {
+        Manager().OpenFloatWindow("外面处于暴动，最好不要出去");
+        return;
+    }
+    for (const TripCost& cost : TripCost::OfToday()) {
+        if (cost.Need(*current) > std::fabs(cost.Amount())) continue;
+        OfferMarketVideo(cost);
+        return;
+    }
+    RaiseCurtain(EventDef::MaskPanelUseToMarket, eng::CompRef<ScorePanel>(this), &ScorePanel::ToMarket);
+}
+
+void ScorePanel::OfferMarketVideo(const TripCost& cost) {
+    ListenForMarketVideo(true);
+    eng::CompRef<ScorePanel> self(this);
+    const char* question = cost.isSan ? "当前精神过低，前往市场将扣除大于当前精神的数值，是否继续？"
+                                      : "当前温度过低，前往市场将扣除大于当前温度的数值，是否继续？";
+    const auto pay = [self, cost] {
+        if (self) self->ListenForMarketVideo(false);
+        if (cost.isSan) DataManager::RoleProxy->ChangeSan(cost.Amount());
+        else DataManager::RoleProxy->ChangeTemperature(static_cast<float>(CommonUtil::ToInt32(cost.value)));
+    };
+    const auto watch = [self] {
+        if (self) SDKManager::Instance().WatchRewardAD(ADRewardType::ToMarket, std::nullopt, self.Get());
+    };
+    Manager().OpenADConfirmPanel("", question, pay, watch, "是", "耍赖不扣");
+}
+
+void ScorePanel::ListenForMarketVideo(bool on) {
+    const EventCenter::Handler handler = EventCenter::Handler::Bind(this, &ScorePanel::ADToMarket);
+    if (on) EventCenter::AddListener(EventDef::AdReward, handler);
+    else EventCenter::RemoveListener(EventDef::AdReward, handler);
+}
+
+void ScorePanel::OpenMarket() {
+    DataManager::WorldProxy->SetIsInMarket(true);
+    Manager().OpenPanel("MarketPanel", MainLayer(), true, {CurrentRole()});
+}
+
+void ScorePanel::ToMarket() {
+    ProtoBuf::RoleData* current = CurrentRole();
+    if (!current) return;
+    if (!current->istodaygoout()) {
+        current->set_istodaygoout(true);
+        current->set_totalgoouttimes(current->totalgoouttimes() + 1);
+    }
+    OpenMarket();
+    for (const TripCost& cost : TripCost::OfToday())
+        Manager().OpenEventHappenPanel(cost.PopupText(), cost.EffectString(), std::nullopt);
+    Closed();
+}
+
+void ScorePanel::ADToMarket(const eng::Args& args) {
+    if (SDKManager::Reward(args).type != ADRewardType::ToMarket) return;
+    ListenForMarketVideo(false);
+    OpenMarket();
+    Closed();
+}
+
+std::string ScorePanel::SleepWarning(const ProtoBuf::RoleData& current) const {
+    static constexpr const char* warnings[NeedCount] = {
+        "当前体力过低，无法活到下一天了。是否继续？", "当前饮水过低，无法活到下一天了。是否继续？",
+        "当前精神过低，无法活到下一天了。是否继续？", "当前温度过低，无法活到下一天了。是否继续？"};
+    const std::array<float, NeedCount> costs = DataManager::Instance().NightCosts();
+    const std::vector<NeedView> needs = NeedViews();
+    for (size_t i = 0; i < needs.size(); ++i)
+        if ((current.*needs[i].value)().value() + costs[i] <= 0) return warnings[i];
+    return {};
+}
+
+void ScorePanel::CheckIsCanNextDay() {
+    const ProtoBuf::RoleData* current = CurrentRole();
+    if (!current) return;
+    if (const ProtoBuf::WorldModel* world = DataManager::GetWorldModel(); world && world->forcetomarket() != 0) {
+        Manager().OpenFloatWindow("我最好去广场看一看");
+        return;
+    }
+    eng::CompRef<ScorePanel> self(this);
+    const auto sleep = [self] {
+        if (self) self->Sleep();
+    };
+    if (const std::string warning = SleepWarning(*current); !warning.empty()) {
+        Manager().OpenConfirmPanel("确认", warning, sleep);
+        return;
+    }
+    const WorldProxy& world = *DataManager::WorldProxy;
+    if (const float gift = Hidden(RoleHiddenValue::IsGetXiaoDi); gift > 0 && world.GameDate() == kSunday) {
+        Manager().OpenEventHappenPanelWithAction("大哥！小小心意不成敬意！", "xiaodi:" + CommonUtil::ToText(gift), "", sleep);
+        return;
+    }
+    if (world.IsInBaoDong() && DataManager::RoleProxy->CheckBagCardCount() >= kRobbedCards) {
+        Manager().OpenEventHappenPanelWithAction("老弟，哥今天没卡了，你舍不得哥哥遭罪吧！",
+                                                 "robbery:" + std::to_string(kRobbedCards), "", sleep);
+        return;
+    }
+    Sleep();
+}
+
+void ScorePanel::Sleep() { RaiseCurtain(EventDef::MaskPanelUseToSleep, eng::CompRef<ScorePanel>(this), &ScorePanel::NextDay); }
+
+void ScorePanel::NextDay() {
+    info = NewDayInfo{};
+    eng::Log::Info("下一天");
+    if (DataManager::RoleProxy->IsRoleClearance()) {
+        eng::Log::Info("通关");
+        return;
+    }
+    DataManager& data = DataManager::Instance();
+    if (data.Sleep(info)) {
+        eng::Log::Info("死亡");
+        return;
+    }
+    WorldProxy& world = *DataManager::WorldProxy;
+    world.DateUpdate(1);
+    world.NpcStautsRecovery();
+    txt_tipsContent->SetText(data.ReturnTipsContent().value_or(""));
+    if (CheckPlot()) StartRoutine(StartPlot(plotDataList, {}));
+    else NewDay();
+    data.SaveData();
+}
+
+bool ScorePanel::CheckPlot() { return DataManager::WorldProxy->CheckPlot(plotDataList); }
+
+void ScorePanel::NewDay() {
+    StartRoutine(StartPlot(plotDataList, [this] { DataManager::Instance().NewDay(info); }));
+    CallToMarketOnFirstAppearances();
+    WorldUIInitial();
+}
+
+void ScorePanel::CallToMarketOnFirstAppearances() {
+    WorldProxy& world = *DataManager::WorldProxy;
+    ProtoBuf::WorldModel* record = DataManager::GetWorldModel();
+    for (const auto& [type, npc] : world.npcDic) {
+        if (type == NPCType::Role || npc->ShowUpDay() > world.GameDays()) continue;
+        const PlotData guide = world.GetShowUpPlot(type);
+        if (!guide.HasPlot() || DataManager::PlayerProxy->GetNPCGuideStatus(CommonUtil::ToInt32(guide.config->id)) == 1)
+            continue;
+        eng::Log::Info("市场有npc剧情为播放");
+        npc->SetIsShowUp(true);
+        if (record) record->set_forcetomarket(static_cast<int32_t>(type));
+        ForceToMarket();
+    }
 }
 
 // ---- Binding

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Routine.h"
@@ -12,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/ItemType.h"
 #include "game/framework/PanelBase.h"
+#include "game/model/NewDayInfo.h"
 #include "game/model/PlotData.h"
 #include "proto/SaveData.pb.h"
 
@@ -118,6 +120,35 @@ public:
     void RoleHiddenValueChange(const eng::Args& args);
     void ItemUseIconAtrCtl(const eng::Args& args);
 
+    // ---- The market trip and the night.
+    // The night's plots, queued by CheckPlot; the morning report's record of the night.
+    std::vector<PlotData> plotDataList;
+    NewDayInfo info;
+
+    // The market button: refused during a riot; when the weather's cost of going out would
+    // empty the role's body warmth or sanity, the choice between paying it at once (which ends
+    // the run) and a video instead; otherwise the market curtain with ToMarket.
+    void GoToMarket();
+    // Under the market curtain: the day's first outing counted, the market opened, the
+    // weather's costs charged through the event popup, the home screen closed.
+    void ToMarket();
+    // The market-trip video's reward: the market opened with no curtain, cost or outing count.
+    // Rewards of other videos are not this screen's and are ignored.
+    void ADToMarket(const eng::Args& args);
+    // The sleep button: refused while a character waits at the market; a warning when a need
+    // would not last the night; the underling's Sunday gift or the riot's robbery first, when
+    // due; then the sleep curtain with NextDay.
+    void CheckIsCanNextDay();
+    // The night under the sleep curtain: the end-of-run check, the model's night, the calendar
+    // and the characters, then the plots and the morning (NewDay); saves. A night that ends the
+    // run stops at once and leaves the game-over screen to the model.
+    void NextDay();
+    // Queues the night's plots; true when the warden's debt is due and cannot be paid.
+    bool CheckPlot();
+    // Plays the queued plots, then the morning step opens the report; the characters whose first
+    // day has come and whose first-appearance plot is unplayed call the role to the market.
+    void NewDay();
+
 protected:
     void BindFields(TemplateBinder& binder) override;
 
@@ -169,4 +200,16 @@ public:
 private:
     void ListenCardUse(bool on);
     eng::Sequence highLight_;
+
+    // ---- The market trip and the night.
+    struct TripCost;
+    void WireNightButtons();
+    // Whether the market-trip video's reward is heard.
+    void ListenForMarketVideo(bool on);
+    void OfferMarketVideo(const TripCost& cost);
+    void OpenMarket();
+    // The warning for the first need that would not last the night; empty when none.
+    std::string SleepWarning(const ProtoBuf::RoleData& current) const;
+    void Sleep();
+    void CallToMarketOnFirstAppearances();
 };
