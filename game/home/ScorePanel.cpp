@@ -580,6 +580,7 @@ void ScorePanel::RoleHomeHightLight(const eng::Args& args) {
     highLight_.Append(eng::Tweens::ColorTo(img_highLight, HighLightOn, kHighLightSeconds).SetEase(eng::Ease::Linear))
         .Append(eng::Tweens::ColorTo(img_highLight, HighLightOff, kHighLightSeconds).SetEase(eng::Ease::Linear))
         .SetLoops(-1);
+}
 
 // ---- The market trip and the night
 

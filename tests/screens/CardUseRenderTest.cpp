@@ -40,8 +40,8 @@ TEST_F(CardUseRenderTest, AFullBagWithACardDraggedTowardsThePrisoner) {
     engine.Step(40);
     ASSERT_TRUE(cards.front()->IsDragging());
     screentest::ExpectTextsFit(cards.front()->useContent);
-    const eng::Renderer::Pixels pixels = Picture("bag_drag");
-    const auto head = ColourAt(pixels, cards.front()->arrow->arrowHead);
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "bag_drag.png");
+    const auto head = screentest::ColourAt(pixels, cards.front()->arrow->arrowHead, 0.5f, 0.5f);
     EXPECT_GT(head[0], head[2] + 60) << "the ember arrow head at the pointer";
     input.PushUp({start.x + 200, start.y + 700});
     engine.Step();
@@ -56,7 +56,7 @@ TEST_F(CardUseRenderTest, TheBatchChoiceOfTheLongestNameWithATwoDigitChoice) {
     engine.Step(30, 1.f / 60);
     EXPECT_EQ(batch->txt_count->GetText(), "21");
     screentest::ExpectTextsFit(batch->GetNode());
-    const eng::Renderer::Pixels pixels = Picture("batch_choice");
-    const auto confirm = ColourAt(pixels, batch->btn_confirm->GetNode(), 0.2f);
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "batch_choice.png");
+    const auto confirm = screentest::ColourAt(pixels, batch->btn_confirm->GetNode(), 0.2f, 0.5f);
     EXPECT_GT(confirm[0], confirm[2] + 60) << "the ember confirm button";
 }
