@@ -73,6 +73,12 @@ void Renderer::Clear(Color color) {
     SDL_SetRenderDrawColor(handle_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(handle_);
     drawCalls_ = 0;
+    if (recording_) {
+        DrawCommand clear;
+        clear.kind = DrawCommand::Kind::Clear;
+        clear.color = c;
+        recording_->push_back(clear);
+    }
 }
 
 void Renderer::FillRect(const Rect& dst, Color color, float angleDegrees, Vec2 pivot) {
@@ -86,6 +92,12 @@ void Renderer::FillRect(const Rect& dst, Color color, float angleDegrees, Vec2 p
     SDL_FRect rect = ToSdl(dst);
     SDL_RenderFillRectF(handle_, &rect);
     ++drawCalls_;
+    if (recording_) {
+        DrawCommand fill;
+        fill.color = c;
+        fill.target = rect;
+        recording_->push_back(fill);
+    }
 }
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& dst, Color tint,
@@ -103,15 +115,21 @@ void Renderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& 
     SDL_RenderCopyExF(handle_, texture.Handle(), src.w > 0 ? &source : nullptr, &target, angleDegrees, &center,
                       SDL_FLIP_NONE);
     ++drawCalls_;
+    if (recording_)
+        recording_->push_back({DrawCommand::Kind::Texture, texture.Handle(), copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND, c,
+                               src.w > 0, source, target, angleDegrees, center, false, {}});
 }
 
 void Renderer::SetClip(std::optional<Rect> clip) {
-    if (!clip) {
-        SDL_RenderSetClipRect(handle_, nullptr);
-        return;
+    const SDL_Rect rect = clip ? Covering(*clip) : SDL_Rect{};
+    SDL_RenderSetClipRect(handle_, clip ? &rect : nullptr);
+    if (recording_) {
+        DrawCommand change;
+        change.kind = DrawCommand::Kind::Clip;
+        change.clipped = clip.has_value();
+        change.clip = rect;
+        recording_->push_back(change);
     }
-    SDL_Rect rect = Covering(*clip);
-    SDL_RenderSetClipRect(handle_, &rect);
 }
 
 void Renderer::Present() { SDL_RenderPresent(handle_); }

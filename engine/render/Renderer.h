@@ -18,6 +18,23 @@ class Texture;
 // output keeping its aspect. Either a window's renderer or an offscreen software one.
 class Renderer {
 public:
+    // One draw call as it reached SDL, for replaying a frame without the engine (benchmarks).
+    // A texture call keeps the SDL texture, which lives as long as its Texture.
+    struct DrawCommand {
+        enum class Kind { Clear, Fill, Texture, Clip };
+        Kind kind = Kind::Fill;
+        SDL_Texture* texture = nullptr;
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Color color{};
+        bool hasSource = false;
+        SDL_Rect source{};
+        SDL_FRect target{};
+        double angle = 0;
+        SDL_FPoint center{};
+        bool clipped = false;  // Clip: false draws everywhere again
+        SDL_Rect clip{};
+    };
+
     // A copy of the output, each pixel packed as 0xRRGGBBAA.
     struct Pixels {
         int w = 0, h = 0;
@@ -56,6 +73,8 @@ public:
     SDL_Renderer* Handle() const { return handle_; }
     // Draws issued since the last Clear (fully transparent ones are skipped, not counted).
     uint64_t DrawCalls() const { return drawCalls_; }
+    // While a list is set, every draw and clip change is also appended to it; null stops.
+    void RecordDrawList(std::vector<DrawCommand>* list) { recording_ = list; }
     // Expires when the renderer goes; textures check it before freeing their handle.
     std::weak_ptr<const void> Lifetime() const { return lifetime_; }
 
@@ -68,6 +87,7 @@ private:
     int logicalW_;
     int logicalH_;
     uint64_t drawCalls_ = 0;
+    std::vector<DrawCommand>* recording_ = nullptr;
     std::shared_ptr<const void> lifetime_;
     std::shared_ptr<Texture> white_;  // 1 x 1, for rotated solid rectangles
 };

@@ -12,6 +12,7 @@
 #include "game/framework/GameDataSource.h"
 #include "game/framework/SettingConstant.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/ItemDragLock.h"
 #include "game/framework/NPCType.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/PoolType.h"
@@ -481,7 +482,7 @@ const std::array<NightNeed, 4> kNightNeeds = {{
 }};
 
 // Tonight's cost of each need, in the same order; sleep adds to sanity only while the role sleeps.
-std::array<float, 4> NightCosts() {
+std::array<float, 4> TonightCosts() {
     const float sleep = IsOn(RoleHiddenValue::WhetherSleep) ? RoleValue(RoleHiddenValue::SleepSanAddValue) : 0.f;
     return {RoleValue(RoleHiddenValue::FoodDValue), RoleValue(RoleHiddenValue::WaterDValue),
             sleep + RoleValue(RoleHiddenValue::OtherSanInfluenceValue), RoleValue(RoleHiddenValue::TemperatureDValue)};
@@ -509,7 +510,7 @@ void Revive(NewDayInfo& info) {
 
 // The night's costs, in order; true, at once, when one of them ended the run.
 bool PayNightCosts(NewDayInfo& info) {
-    const std::array<float, 4> costs = NightCosts();
+    const std::array<float, 4> costs = TonightCosts();
     for (size_t i = 0; i < kNightNeeds.size(); ++i) {
         if ((DataManager::RoleProxy.get()->*kNightNeeds[i].change)(costs[i])) return true;
         info.*kNightNeeds[i].shown = costs[i];
@@ -631,9 +632,11 @@ void DataManager::InfluenceInitial(bool isInitial) {
         if (const HaxSetting* row = ReturnSettingByid<HaxSetting>(hax.haxid())) rules.AddInfluence(row->statusReward, 1, false);
 }
 
+std::array<float, 4> DataManager::NightCosts() const { return TonightCosts(); }
+
 bool DataManager::CheckIsWillDie() const {
     if (!RoleProxy) return false;
-    const std::array<float, 4> costs = NightCosts();
+    const std::array<float, 4> costs = TonightCosts();
     for (size_t i = 0; i < kNightNeeds.size(); ++i)
         if (CommonUtil::CheckValue((RoleProxy.get()->*kNightNeeds[i].value)() + costs[i]) <= 0.f) return true;
     return false;
@@ -749,6 +752,7 @@ void DataManager::ConfinementCovered(int32_t value, bool isRot) {
 void DataManager::NewGame(int32_t jobId, const std::vector<int32_t>& curTalentList, int32_t gameModel) {
     if (!HasSave("开始新的一局")) return;
     ClearRunEnded();
+    ItemDragLock::Release();
     if (!RoleProxy->isNewRoleData()) {
         eng::Log::Info("清空数据");
         CreatNewRoleData();

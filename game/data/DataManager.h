@@ -36,6 +36,7 @@
 #include "game/framework/WorldHiddenValue.h"
 #include "proto/SaveData.pb.h"
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -256,6 +257,10 @@ public:
     bool Sleep(NewDayInfo& info);
     // Whether a need would reach 0 from tonight's costs alone (the health bonus not counted).
     bool CheckIsWillDie() const;
+    // Tonight's change of food, water, sanity and temperature, in that order (sleep adds to
+    // sanity only while the role sleeps); a need at or below minus its cost would not last
+    // the night.
+    std::array<float, 4> NightCosts() const;
     // The morning: the Monday re-deal when it is in force, the day's money (interest and income,
     // plus the blessings' end rewards in money) and fate, the new visible statuses and the crime
     // tip into `info`, then the morning report opens with it. Pays nothing and saves nothing:

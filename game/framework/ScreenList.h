@@ -35,6 +35,15 @@ public:
         return Add<T>(PanelManager::SingleBundle);
     }
 
+    // A component that screen templates carry but that is no screen (a bar's line control):
+    // registered for the templates, not listed.
+    template <typename T>
+    ScreenList& Part() {
+        static_assert(std::is_base_of_v<eng::Component, T>, "a template part is a component");
+        registry_.Register<T>();
+        return *this;
+    }
+
     const std::vector<Screen>& Screens() const { return screens_; }
 
 private:

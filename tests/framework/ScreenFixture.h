@@ -101,8 +101,9 @@ inline eng::Renderer::Pixels RenderAndKeep(eng::Engine& engine, const std::strin
 }
 
 // The colour (red, green, blue) of the rendered picture at fractions of a widget's rect
-// (0, 0 its lower left corner).
-inline std::array<int, 3> ColourAt(const eng::Renderer::Pixels& pixels, const eng::Component* widget, float fx, float fy) {
+// (0, 0 its lower left corner); the widget is a node or a component.
+template <class Widget>
+std::array<int, 3> ColourAt(const eng::Renderer::Pixels& pixels, const Widget* widget, float fx, float fy) {
     const auto corners = widget->Transform().WorldCorners();
     const eng::Vec3 world{corners[0].x + (corners[2].x - corners[0].x) * fx, corners[0].y + (corners[2].y - corners[0].y) * fy, 0};
     const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);

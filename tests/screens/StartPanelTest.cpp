@@ -4,6 +4,8 @@
 // server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -89,10 +91,14 @@ protected:
     static std::string Picture(const StartPanel& menu) {
         return menu.btn_startGame->GetComponent<eng::Image>()->GetSprite().name;
     }
-    // A run is in progress on the save, saved at home or at the market; the tutorial steps
+    // A run is in progress on the save, saved at home or at the market, its needs at 50; the tutorial steps
     // before the home screen's dialogues are done.
     void RunInProgress(bool atMarket) {
         Role().set_isnew(false);
+        // A live role: the home screen ends a run whose sanity is at 0.
+        for (ProtoBuf::AttributeData* need : {Role().mutable_food(), Role().mutable_water(), Role().mutable_san(),
+                                              Role().mutable_temperature()})
+            need->set_value(50);
         DataManager::WorldProxy->SetIsInMarket(atMarket);
         for (ProtoBuf::GuideData& step : *Player().mutable_guidedatalist())
             if (step.settingid() == 10008 || step.settingid() == 10009) step.set_status(1);
@@ -127,8 +133,14 @@ TEST_F(StartPanelTest, ContinueReopensTheMarketOrPlaysTheDialoguesAndOpensTheHom
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(Picture(*menu), "btn_action_ks");
         menu->btn_startGame->Click();
-        EXPECT_EQ(Screens(), c.screens);
-        const eng::Args& last = manager.OpenRequests().back().args;
+        // What the menu opens, up to the screen of the run; that screen's own openings follow.
+        std::vector<std::string> opened = Screens();
+        opened.resize(std::min(opened.size(), c.screens.size()));
+        EXPECT_EQ(opened, c.screens);
+        const auto run = std::find_if(manager.OpenRequests().begin(), manager.OpenRequests().end(),
+                                      [&](const PanelManager::OpenRequest& r) { return r.name == c.screens.back(); });
+        ASSERT_NE(run, manager.OpenRequests().end());
+        const eng::Args& last = run->args;
         ASSERT_EQ(last.size(), 1u);
         EXPECT_EQ(std::any_cast<ProtoBuf::RoleData*>(last[0]), &Role());
         EXPECT_TRUE(AudioManager::Instance().isAudioSourcePlaying(AudioSourceType::BGM, AudioClipName::Home));
