@@ -293,10 +293,19 @@ TEST_F(CardUseTest, ACardWhoseFirstEffectEndsTheRunOpensOneGameOverAndTheNextRun
     eng::Node* role = eng::Node::FindInScene("Canvas/MainPanel/ScorePanel/middleContent/role");
     Drag(Card(*home)->GetNode(), role);
     ASSERT_NE(Confirm(), nullptr);
+    // The game-over screen ends the run and installs the next one's record at once, so the
+    // effects applied are read from the need changes the use announces.
+    struct EffectLog {
+        std::vector<ItemUseEffectType> types;
+        void On(const eng::Args& args) { types.push_back(eng::Arg<ItemUseEffectType>(args, 0, "test")); }
+    } applied;
+    const auto listener = EventCenter::Handler::Bind(&applied, &EffectLog::On);
+    EventCenter::AddListener(EventDef::ItemEffect, listener);
     Confirm()->btn_confirm->onClick.Invoke();
+    EventCenter::RemoveListener(EventDef::ItemEffect, listener);
+    EXPECT_EQ(applied.types, std::vector<ItemUseEffectType>{ItemUseEffectType::Food}) << "the effect after the lethal one is not applied";
     engine.Step();
     EXPECT_TRUE(Data().IsRunEnded());
-    EXPECT_FLOAT_EQ(RoleRecord().water().value(), 50) << "the effect after the lethal one is not applied";
     int overs = 0;
     for (const auto& request : manager.OpenRequests()) overs += request.name == "GameOverPanel";
     EXPECT_EQ(overs, 1);
