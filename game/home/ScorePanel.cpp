@@ -503,7 +503,10 @@ eng::Routine ScorePanel::StartPlot(std::optional<std::vector<PlotData>> plotData
         PanelBase* panel = Manager().OpenPanel("PlotPanel", MainLayer(), true, {plot});
         if (!panel) continue;
         eng::CompRef<PanelBase> shown(panel);
-        co_await eng::WaitUntil{[shown] { return !shown || !shown->GetNode()->ActiveSelf(); }};
+        // A named awaiter: a temporary one in the co_await would be destroyed twice when the
+        // routine is dropped at this wait (the home screen destroyed mid-plot).
+        eng::WaitUntil closed{[shown] { return !shown || !shown->GetNode()->ActiveSelf(); }};
+        co_await closed;
     }
     if (callback) callback();
 }

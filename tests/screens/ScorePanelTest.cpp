@@ -409,7 +409,10 @@ TEST_F(ScorePanelTest, QueuedPlotsAreReplayedOneAfterAnother) {
     ASSERT_NE(home, nullptr);
     int called = 0;
     home->StartRoutine(home->StartPlot(plots, [&] { ++called; }));
-    EXPECT_EQ(Requests("PlotPanel"), 2) << "without a plot screen each request returns at once";
+    EXPECT_EQ(Requests("PlotPanel"), 1) << "the next plot waits until this one has closed";
+    EXPECT_EQ(called, 0);
+    engine.Step(3, 1.f / 60);  // a plot without a row closes at once
+    EXPECT_EQ(Requests("PlotPanel"), 2);
     EXPECT_EQ(called, 1);
     home->StartRoutine(home->StartPlot(std::nullopt, [&] { ++called; }));
     home->StartRoutine(home->StartPlot(std::vector<PlotData>{}, [&] { ++called; }));
