@@ -267,8 +267,12 @@ void ScorePanel::RoleUIInitial(const eng::Args&) {
     CheckIsAttributeEnough(*current);
     LineUpdate();
     StatusUIRefresh();
-    if (current->san().value() <= 0 && DataManager::Instance().EndRun("主界面：精神归零"))
+    if (current->san().value() <= 0 && DataManager::Instance().EndRun("主界面：精神归零")) {
         Manager().OpenGameOverPanel(GameOverType::Fafeng, true);
+        // The game-over screen may have closed the run and installed the next one's record.
+        current = CurrentRole();
+        if (!current) return;
+    }
     ShowBars(*current);
     ShowMoney(*current);
     ShowMouseLadder(*current);
@@ -555,8 +559,12 @@ void ScorePanel::UseItem(const eng::Args& args) {
     const int32_t count = eng::Arg<int32_t>(args, 1, "ScorePanel.UseItem");
     ItemProxy* item = DataManager::DymanicProxy ? DataManager::DymanicProxy->Item(itemId) : nullptr;
     if (!item || !CurrentRole()) return;
+    const int32_t itemType = item->ItemType();
     if (!item->UseThisItem(count)) return;
-    EventCenter::Call(EventDef::ItemUseIconAtrCtl, eng::Args{item->ItemType()});
+    // A use that ended the run stops here: the game-over screen has already closed the run and
+    // rebuilt the items, this one included.
+    if (DataManager::Instance().IsRunEnded()) return;
+    EventCenter::Call(EventDef::ItemUseIconAtrCtl, eng::Args{itemType});
     ProtoBuf::RoleData* current = CurrentRole();
     if (!current) return;
     RecordItemUse(*current, itemId);
