@@ -100,13 +100,20 @@ inline eng::Renderer::Pixels RenderAndKeep(eng::Engine& engine, const std::strin
     return engine.GetRenderer().ReadPixels();
 }
 
-// The colour (red, green, blue) of the rendered picture at fractions of a widget's rect
+// The screen point (reference pixels, origin bottom left) at fractions of a widget's rect
 // (0, 0 its lower left corner); the widget is a node or a component.
 template <class Widget>
-std::array<int, 3> ColourAt(const eng::Renderer::Pixels& pixels, const Widget* widget, float fx, float fy) {
+eng::Vec2 ScreenPoint(const Widget* widget, float fx = 0.5f, float fy = 0.5f) {
     const auto corners = widget->Transform().WorldCorners();
     const eng::Vec3 world{corners[0].x + (corners[2].x - corners[0].x) * fx, corners[0].y + (corners[2].y - corners[0].y) * fy, 0};
     const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
+    return {screen.x, screen.y};
+}
+
+// The colour (red, green, blue) of the rendered picture at fractions of a widget's rect.
+template <class Widget>
+std::array<int, 3> ColourAt(const eng::Renderer::Pixels& pixels, const Widget* widget, float fx = 0.5f, float fy = 0.5f) {
+    const eng::Vec2 screen = ScreenPoint(widget, fx, fy);
     const uint32_t p = pixels.At(static_cast<int>(screen.x), pixels.h - 1 - static_cast<int>(screen.y));
     return {static_cast<int>(p >> 24 & 0xff), static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff)};
 }

@@ -11,12 +11,6 @@ namespace {
 
 class CardUseRenderTest : public HomeScreenFixture {
 protected:
-    static eng::Vec2 ScreenOf(const eng::Node* widget) {
-        const auto corners = widget->Transform().WorldCorners();
-        const eng::Vec3 world{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-        const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
 };
 
 }  // namespace
@@ -32,7 +26,7 @@ TEST_F(CardUseRenderTest, AFullBagWithACardDraggedTowardsThePrisoner) {
     for (BagItemSingle* card : cards) screentest::ExpectTextsFit(card->GetNode());
 
     auto& input = engine->GetInput();
-    const eng::Vec2 start = ScreenOf(cards.front()->GetNode());
+    const eng::Vec2 start = screentest::ScreenPoint(cards.front()->GetNode());
     input.PushDown(start);
     input.PushMove({start.x + 40, start.y + 40});
     engine.Step();

@@ -64,17 +64,10 @@ protected:
     ConfirmPanel* Confirm() { return dynamic_cast<ConfirmPanel*>(manager.OpenedPanel(PoolType::ConfirmPanel)); }
     BatchItemPanel* Batch() { return dynamic_cast<BatchItemPanel*>(manager.OpenedPanel(PoolType::BatchItemPanel)); }
 
-    // The middle of a widget in screen space (reference pixels, origin bottom left).
-    static eng::Vec2 ScreenOf(const eng::Node* widget) {
-        const auto corners = widget->Transform().WorldCorners();
-        const eng::Vec3 world{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-        const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
     // Presses on `from`, drags past the threshold, moves over `to` and lets go there.
     void Drag(const eng::Node* from, const eng::Node* to) {
         auto& input = engine->GetInput();
-        const eng::Vec2 start = ScreenOf(from), end = ScreenOf(to);
+        const eng::Vec2 start = screentest::ScreenPoint(from), end = screentest::ScreenPoint(to);
         input.PushDown(start);
         input.PushMove({start.x + 30, start.y + 30});
         engine.Step();
@@ -120,7 +113,7 @@ TEST_F(CardUseTest, WhileDraggedTheArrowFollowsThePointerAndTheRoleIsLit) {
     BagItemSingle* card = Card(*home);
     ASSERT_NE(card, nullptr);
     auto& input = engine->GetInput();
-    const eng::Vec2 start = ScreenOf(card->GetNode());
+    const eng::Vec2 start = screentest::ScreenPoint(card->GetNode());
     input.PushDown(start);
     input.PushMove({start.x, start.y + 400});
     engine.Step();

@@ -132,10 +132,10 @@ TEST_F(ComicPanelTest, TheFirstPagePictureShowsItsSixPanels) {
     for (int press = 0; press < 5; ++press) comic->btn_next->Click();
     engine.Step(40, 1.f / 60);
     screentest::ExpectTextsFit(comic->GetNode());
-    const eng::Renderer::Pixels pixels = Shoot("comic_page1.png");
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "comic_page1.png");
     const auto ground = Colour(pixels, {540, 960});  // the gutter between the columns
     for (const eng::Image* picture : comic->page1List) {
-        const auto inside = Colour(pixels, ScreenCentre(picture) + eng::Vec2{0, 150});
+        const auto inside = Colour(pixels, screentest::ScreenPoint(picture) + eng::Vec2{0, 150});
         EXPECT_NE(inside, ground) << picture->GetNode()->Name() << " is drawn";
         // The frame's frost rim on the panel's left edge.
         const auto corners = picture->Transform().WorldCorners();

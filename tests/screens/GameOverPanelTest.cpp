@@ -198,10 +198,10 @@ TEST_F(GameOverPanelTest, TheScreenOpensOnceARunAndEndsItOnce) {
 TEST_F(GameOverPanelTest, TheFailedAndThePassedScreensPictures) {
     GameOverPanel* over = Open(GameOverType::Lengsi, 23);
     ASSERT_NE(over, nullptr);
-    const auto failed = Screenshot("gameover_failed.png");
-    const auto ad = ColourAt(failed, over->btn_deadAd);
+    const auto failed = screentest::RenderAndKeep(*engine, "gameover_failed.png");
+    const auto ad = screentest::ColourAt(failed, over->btn_deadAd);
     EXPECT_GT(ad[0], ad[2] + 80) << "the video button is ember";
-    const auto picture = ColourAt(failed, over->deadIcon);
+    const auto picture = screentest::ColourAt(failed, over->deadIcon);
     EXPECT_GT(picture[2], picture[0]) << "the frozen yard is cold";
     over->Closed();
 
@@ -210,8 +210,8 @@ TEST_F(GameOverPanelTest, TheFailedAndThePassedScreensPictures) {
     ASSERT_NE(over, nullptr);
     over->btn_open->Click();
     engine.Step(130, 1.f / 60);
-    const auto passed = Screenshot("gameover_passed.png");
-    const auto letter = ColourAt(passed, over->winContent->GetComponent<eng::Image>());
+    const auto passed = screentest::RenderAndKeep(*engine, "gameover_passed.png");
+    const auto letter = screentest::ColourAt(passed, over->winContent->GetComponent<eng::Image>());
     EXPECT_GT(letter[0] + letter[1] + letter[2], 550) << "the letter is paper";
 }
 

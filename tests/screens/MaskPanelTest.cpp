@@ -151,7 +151,7 @@ TEST_F(MaskPanelTest, ThePictureOfTheSleepCurtainHalfWayIn) {
     ASSERT_GT(centre, 100);
     ASSERT_LT(centre, 400);
     screentest::ExpectTextsFit(curtain->GetNode());
-    const eng::Renderer::Pixels pixels = Picture("curtain_midway");
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "curtain_midway.png");
     const Rgb covered = At(pixels, 40, 1800);
     const Rgb open = At(pixels, 1040, 1800);
     EXPECT_GT(covered.b, 180) << "the pale blue cover";

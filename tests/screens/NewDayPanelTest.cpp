@@ -286,7 +286,7 @@ TEST_F(NewDayPanelTest, ThePictureOfAReportWithFourNewStatuses) {
     engine.Step(30, 1.f / 60);
     ASSERT_EQ(Badges(report->statusContent1).size(), 4u);
     screentest::ExpectTextsFit(report->GetNode());
-    const eng::Renderer::Pixels pixels = Picture("morning_report");
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "morning_report.png");
     const auto centre = [&](eng::Component* widget) {
         const auto corners = widget->Transform().WorldCorners();
         const eng::Vec3 world{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};

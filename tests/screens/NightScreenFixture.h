@@ -4,15 +4,11 @@
 // the sun, every need at 50, 100 money) with 100 days to serve.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
 
 #include "engine/render/Renderer.h"
 #include "framework/ScreenFixture.h"
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
-#include "support/TestPaths.h"
 #include "tests/model/NightFixture.h"
 
 class NightScreenFixture : public screentest::ShippedScreens<NightFixture> {
@@ -28,14 +24,6 @@ protected:
     }
     NewDayPanel* Report() { return dynamic_cast<NewDayPanel*>(manager.OpenedPanel(PoolType::NewDayPanel)); }
 
-    // Renders the frame into screenshots/<name>.png beside the built assets and reads it back.
-    eng::Renderer::Pixels Picture(const std::string& name) {
-        engine->RenderFrame();
-        const std::filesystem::path shots = testsupport::BuiltAssets().parent_path() / "screenshots";
-        std::filesystem::create_directories(shots);
-        EXPECT_TRUE(engine->GetRenderer().SavePng((shots / (name + ".png")).string()));
-        return engine->GetRenderer().ReadPixels();
-    }
     struct Rgb {
         int r, g, b;
     };

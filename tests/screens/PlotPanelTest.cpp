@@ -276,17 +276,17 @@ TEST_F(PlotPanelTest, ThePlotPictureShowsEachSpeakerInItsSlotWithPlateAndLine) {
     ASSERT_NE(plot, nullptr);
     TypeOut();
     screentest::ExpectTextsFit(plot->GetNode());
-    const auto character = Screenshot("plot_character.png");
+    const auto character = screentest::RenderAndKeep(*engine, "plot_character.png");
     EXPECT_EQ(plot->allTalkerNameList[1]->Transform().SizeDelta(), (eng::Vec2{240, 80})) << "the plate at native size";
-    const auto boss = ColourAt(character, plot->allTalkerAnimatorList[1]);
+    const auto boss = screentest::ColourAt(character, plot->allTalkerAnimatorList[1]);
     EXPECT_GT(boss[0] + boss[1] + boss[2], 150) << "the figure is drawn over the dimmed yard";
-    const auto bubble = ColourAt(character, plot->allTalkerContentList[1]->GetComponent<eng::Image>());
+    const auto bubble = screentest::ColourAt(character, plot->allTalkerContentList[1]->GetComponent<eng::Image>());
     EXPECT_LT(bubble[0], bubble[2]) << "the bubble is the slate panel";
 
     plot->btn_next->Click();
     TypeOut();
-    const auto role = Screenshot("plot_role.png");
-    const auto figure = ColourAt(role, plot->allTalkerAnimatorList[0]);
+    const auto role = screentest::RenderAndKeep(*engine, "plot_role.png");
+    const auto figure = screentest::ColourAt(role, plot->allTalkerAnimatorList[0]);
     EXPECT_GT(figure[0] + figure[1] + figure[2], 150);
     EXPECT_LT(plot->allTalkerObjList[0]->Transform().WorldCorners()[0].x, plot->allTalkerObjList[1]->Transform().WorldCorners()[2].x);
 }

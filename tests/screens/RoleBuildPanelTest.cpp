@@ -330,7 +330,7 @@ TEST_F(RoleBuildPanelTest, TheTalentPagePictureShowsTheRowsTheChoiceAndTheLitSta
     for (TalentSelectSingle* card : {good[0], good[3], bad[1], bad[2]}) card->btn_select->Click();
     engine.Step(30, 1.f / 60);
     screentest::ExpectTextsFit(panel->GetNode());
-    const eng::Renderer::Pixels pixels = Shoot("role_build_talents.png");
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "role_build_talents.png");
 
     // The chosen card's gold frame on its left edge, an unchosen card's frost rim there.
     const auto leftEdge = [&](TalentSelectSingle* card) {
@@ -344,6 +344,6 @@ TEST_F(RoleBuildPanelTest, TheTalentPagePictureShowsTheRowsTheChoiceAndTheLitSta
     EXPECT_GT(chosen[0], chosen[2] + 80) << "gold";
     const auto unchosen = leftEdge(good[1]);
     EXPECT_LT(unchosen[0], chosen[0] - 60);
-    const auto start = Colour(pixels, ScreenCentre(panel->btn_next) + eng::Vec2{-120, 0});
+    const auto start = Colour(pixels, screentest::ScreenPoint(panel->btn_next) + eng::Vec2{-120, 0});
     EXPECT_GT(start[0], start[2] + 80) << "the start button is lit, not ash";
 }

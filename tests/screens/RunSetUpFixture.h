@@ -1,13 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "engine/core/Camera.h"
 #include "engine/render/Renderer.h"
+#include "framework/ScreenFixture.h"
 #include "game/data/GameRandom.h"
 #include "game/framework/GameSettings.h"
 #include "game/framework/NoticeSingleView.h"
@@ -43,16 +42,9 @@ protected:
 
     eng::Node* Layer(PanelType type) { return manager.GetParentOfPanel(type); }
 
-    // The centre of a widget on the screen (reference pixels, origin bottom left).
-    static eng::Vec2 ScreenCentre(const eng::Component* widget) {
-        const auto corners = widget->Transform().WorldCorners();
-        const eng::Vec3 world{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, 0};
-        const eng::Vec3 screen = eng::Camera::Main()->WorldToScreenPoint(world);
-        return {screen.x, screen.y};
-    }
     // A tap with the pointer on the widget's centre: whatever lies on top there takes it.
     void Tap(const eng::Component* widget) {
-        const eng::Vec2 at = ScreenCentre(widget);
+        const eng::Vec2 at = screentest::ScreenPoint(widget);
         engine->GetInput().PushDown(at);
         engine->GetInput().PushUp(at);
         engine.Step();
@@ -73,14 +65,6 @@ protected:
     }
     ProtoBuf::RoleData* RoleRecordPtr() { return Save().mutable_rolemodel()->mutable_role(); }
 
-    // Renders the frame into the build tree's screenshots folder and returns its pixels.
-    eng::Renderer::Pixels Shoot(const std::string& file) {
-        engine->RenderFrame();
-        const std::filesystem::path shots = testsupport::BuiltAssets().parent_path() / "screenshots";
-        std::filesystem::create_directories(shots);
-        EXPECT_TRUE(engine->GetRenderer().SavePng((shots / file).string()));
-        return engine->GetRenderer().ReadPixels();
-    }
     // The colour at a screen point of the picture (r, g, b).
     static std::array<int, 3> Colour(const eng::Renderer::Pixels& pixels, eng::Vec2 at) {
         const uint32_t p = pixels.At(static_cast<int>(at.x), pixels.h - 1 - static_cast<int>(at.y));
