@@ -1,0 +1,89 @@
+#include "tools/sim/CarefulBot.h"
+
+#include "game/data/DataManager.h"
+#include "game/model/CardDraw.h"
+#include "game/model/DymanicProxy.h"
+#include "game/model/ItemProxy.h"
+#include "game/model/RoleProxy.h"
+#include "proto/SaveData.pb.h"
+#include "tools/sim/HomeActions.h"
+#include "tools/sim/SimNeed.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int32_t kTenDraw = 10;
+constexpr int32_t kSSRItem = 101;
+// More actions than any day takes: a day whose bag and money never run out still ends.
+constexpr int32_t kActionsPerDay = 2000;
+
+bool RunGoesOn() { return !DataManager::Instance().IsRunEnded(); }
+
+bool Holds(int32_t statusId) {
+    const auto& statuses = DataManager::Instance().saveData()->rolemodel().role().roletempstatuslist();
+    return std::any_of(statuses.begin(), statuses.end(), [statusId](const ProtoBuf::StatusData& s) { return s.id() == statusId; });
+}
+
+// No need would reach 0 by the card's losses.
+bool Harmless(const ItemProxy& item) {
+    for (const SimNeed& need : SimNeed::All()) {
+        const int32_t change = need.EffectOf(item);
+        if (change < 0 && need.Value() <= static_cast<float>(-change)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CarefulBot::PlayDay() {
+    for (int32_t action = 0; action < kActionsPerDay && RunGoesOn(); ++action) {
+        if (Cure()) continue;
+        bool shortOfCards = false;
+        if (KeepNeedsUp(shortOfCards)) continue;
+        if (shortOfCards && Draws(1)) continue;
+        if (shortOfCards) return;  // nothing left to try: the night may be the last
+        if (Draws(kTenDraw) || Draws(1)) continue;
+        return;
+    }
+}
+
+bool CarefulBot::Cure() {
+    for (const ProtoBuf::ItemData& entry : HomeActions::Bag()) {
+        const ItemProxy* item = DataManager::DymanicProxy->Item(entry.id());
+        if (!item || entry.itemcount() <= 0 || !Harmless(*item)) continue;
+        for (const auto& [key, use] : item->effectDic)
+            if (use.type == static_cast<int32_t>(ItemUseEffectType::Status) && use.value <= 0 && Holds(use.targetId))
+                return HomeActions::UseCard(entry.id(), 1);
+    }
+    return false;
+}
+
+bool CarefulBot::KeepNeedsUp(bool& shortOfCards) {
+    for (const SimNeed& need : SimNeed::All()) {
+        if (need.Value() + need.TonightsChange() > need.BaseLine()) continue;
+        const ItemProxy* card = CheapestFor(need);
+        if (!card) {
+            shortOfCards = true;
+            continue;
+        }
+        return HomeActions::UseCard(card->id, 1);
+    }
+    return false;
+}
+
+const ItemProxy* CarefulBot::CheapestFor(const SimNeed& need) {
+    const ItemProxy* cheapest = nullptr;
+    for (const ProtoBuf::ItemData& entry : HomeActions::Bag()) {
+        const ItemProxy* item = DataManager::DymanicProxy->Item(entry.id());
+        if (!item || entry.id() == kSSRItem || entry.itemcount() <= 0 || need.EffectOf(*item) <= 0 || !Harmless(*item)) continue;
+        if (!cheapest || item->ItemWorth() < cheapest->ItemWorth()) cheapest = item;
+    }
+    return cheapest;
+}
+
+bool CarefulBot::Draws(int32_t count) {
+    if (CardDraw::WarnsOfSanity(count)) return false;
+    return HomeActions::Draw(count);
+}

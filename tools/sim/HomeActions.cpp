@@ -1,0 +1,42 @@
+#include "tools/sim/HomeActions.h"
+
+#include "engine/core/Engine.h"
+#include "game/data/DataManager.h"
+#include "game/model/CardDraw.h"
+#include "game/model/DymanicProxy.h"
+#include "game/model/ItemProxy.h"
+#include "game/model/RoleProxy.h"
+#include "proto/SaveData.pb.h"
+
+namespace {
+constexpr float kFrame = 1.f / 60.f;
+}
+
+bool HomeActions::UseCard(int32_t id, int32_t count) {
+    ItemProxy* item = DataManager::DymanicProxy->Item(id);
+    const bool used = item && item->UseThisItem(count);
+    if (used) DataManager::RoleProxy->RemoveItem(id, count);
+    EndFrame();
+    return used;
+}
+
+bool HomeActions::Draw(int32_t count) {
+    RoleProxy& role = *DataManager::RoleProxy;
+    const int32_t cost = CardDraw::Cost(count);
+    if (role.Money() < static_cast<float>(cost)) return false;
+    role.ChangeMoney(-cost);
+    const CardDraw::Result result = CardDraw::Draw(count);
+    CardDraw::PayFate(result);
+    CardDraw::Finish(result);
+    EndFrame();
+    return true;
+}
+
+std::vector<ProtoBuf::ItemData> HomeActions::Bag() {
+    const auto& bag = DataManager::Instance().saveData()->rolemodel().role().bag();
+    return {bag.begin(), bag.end()};
+}
+
+void HomeActions::EndFrame() {
+    if (eng::Engine::Exists()) eng::Engine::Get().Step(kFrame);
+}

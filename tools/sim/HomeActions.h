@@ -1,0 +1,27 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+namespace ProtoBuf {
+class ItemData;
+}
+
+// What the home screen calls for the player's actions of a day, for the headless players: using
+// cards from the bag and the paid draws. Each action ends with the frame it takes in play (the
+// coalesced save is written there when an engine runs).
+class HomeActions {
+public:
+    HomeActions() = delete;
+
+    // Uses `count` cards of the bag's item `id`: the item's effects, then the cards leave the
+    // bag. False, with the bag unchanged, when the item has no use effect or the run has ended.
+    static bool UseCard(int32_t id, int32_t count);
+    // Pays for `count` draws (1 or 10) and deals them as the draw screen does. False, with
+    // nothing drawn, when the money does not cover the price.
+    static bool Draw(int32_t count);
+
+    // The bag's entries, in bag order.
+    static std::vector<ProtoBuf::ItemData> Bag();
+    // One frame, when an engine runs: the frame's coalesced save is written at its end.
+    static void EndFrame();
+};
