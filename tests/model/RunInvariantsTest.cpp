@@ -1,6 +1,7 @@
 // Whole runs of every mode, played by both of the simulator's bots over the shipped tables, keep
 // the run's state whole after every night and end in time; the end leaves nothing for the next run.
 #include "game/data/DataManager.h"
+#include "game/data/SaveFile.h"
 #include "game/model/CardDraw.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/NewDayInfo.h"
@@ -51,11 +52,21 @@ std::string FileBytes(const std::filesystem::path& file) {
     return bytes.str();
 }
 
+std::string Deterministic(const google::protobuf::Message& message) {
+    std::string bytes;
+    google::protobuf::io::StringOutputStream out(&bytes);
+    google::protobuf::io::CodedOutputStream coded(&out);
+    coded.SetSerializationDeterministic(true);
+    message.SerializeToCodedStream(&coded);
+    coded.Trim();
+    return bytes;
+}
+
 class RunInvariantsTest : public ::testing::Test {
 protected:
     DataManager& Hub() { return DataManager::Instance(); }
     const ProtoBuf::RoleData& Role() { return Hub().saveData()->rolemodel().role(); }
-    std::filesystem::path SaveFile() { return folder->Path() / "Archives" / "SaveData"; }
+    std::filesystem::path SavePath() { return folder->Path() / "Archives" / "SaveData"; }
 
     // What must hold after every night; the first fault of a run is enough.
     std::optional<std::string> NightFault() {
@@ -65,21 +76,15 @@ protected:
         for (const ProtoBuf::StatusData& status : role.roletempstatuslist())
             if (!Hub().roleStatusDic.contains(status.id())) return "held status " + std::to_string(status.id()) + " has no row";
 
-        const std::string bytes = FileBytes(SaveFile());
-        ProtoBuf::SaveData decoded;
-        if (!decoded.ParseFromString(bytes) || !decoded.has_playermodel() || !decoded.has_rolemodel() || !decoded.has_worldmodel())
-            return "the save file is not a whole SaveData";
-        std::string again;
-        google::protobuf::io::StringOutputStream out(&again);
-        google::protobuf::io::CodedOutputStream coded(&out);
-        coded.SetSerializationDeterministic(true);
-        decoded.SerializeToCodedStream(&coded);
-        coded.Trim();
-        if (again != bytes) return "the save file holds more than one SaveData";
-        if (!google::protobuf::util::MessageDifferencer::Equals(decoded, *Hub().saveData())) return "the save file is not the live save";
+        // Deterministic bytes are equal exactly when the messages are: the file is the live
+        // save, one message and nothing after it.
+        const std::string bytes = FileBytes(SavePath());
+        if (Deterministic(*Hub().saveData()) != bytes) return "the save file is not the live save";
+        std::unique_ptr<ProtoBuf::SaveData> reloaded = SaveFile::Decode(bytes, "the run's save file");
+        if (!reloaded) return "the save file does not decode as a SaveData with its records";
 
         const InfluenceSnapshot live = InfluenceSnapshot::Of(*DataManager::DymanicProxy);
-        Hub().LoadSaveData();
+        Hub().SetSaveData(std::move(reloaded));
         Hub().InfluenceInitial(!DataManager::RoleProxy->isNewRoleData());
         const std::vector<std::string> differences = live.Differences(InfluenceSnapshot::Of(*DataManager::DymanicProxy), kRounding);
         if (!differences.empty()) return "reloaded, " + differences.front();

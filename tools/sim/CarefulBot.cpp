@@ -26,13 +26,30 @@ bool Holds(int32_t statusId) {
     return std::any_of(statuses.begin(), statuses.end(), [statusId](const ProtoBuf::StatusData& s) { return s.id() == statusId; });
 }
 
-// No need would reach 0 by the card's losses.
-bool Harmless(const ItemProxy& item) {
+// No need would reach 0 by the losses of `count` cards.
+bool Harmless(const ItemProxy& item, int32_t count = 1) {
     for (const SimNeed& need : SimNeed::All()) {
-        const int32_t change = need.EffectOf(item);
+        const int32_t change = need.EffectOf(item, count);
         if (change < 0 && need.Value() <= static_cast<float>(-change)) return false;
     }
     return true;
+}
+
+int32_t HeldCount(int32_t id) {
+    int32_t held = 0;
+    for (const ProtoBuf::ItemData& entry : HomeActions::Bag())
+        if (entry.id() == id) held += entry.itemcount();
+    return held;
+}
+
+// The cards of the item that lift the need above its line tonight, at most those held and
+// never so many that their losses empty a need: the batch the bag's batch use takes at once.
+int32_t BatchFor(const SimNeed& need, const ItemProxy& card) {
+    const float shortBy = need.BaseLine() - (need.Value() + need.TonightsChange());
+    const int32_t wanted = static_cast<int32_t>(std::floor(shortBy / static_cast<float>(need.EffectOf(card)))) + 1;
+    int32_t count = std::clamp(wanted, 1, std::max(HeldCount(card.id), 1));
+    while (count > 1 && !Harmless(card, count)) --count;
+    return count;
 }
 
 }  // namespace
@@ -68,7 +85,7 @@ bool CarefulBot::KeepNeedsUp(bool& shortOfCards) {
             shortOfCards = true;
             continue;
         }
-        return HomeActions::UseCard(card->id, 1);
+        return HomeActions::UseCard(card->id, BatchFor(need, *card));
     }
     return false;
 }

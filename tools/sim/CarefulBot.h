@@ -7,8 +7,8 @@ class ItemProxy;
 struct SimNeed;
 
 // The careful player: cures what its pills cure, keeps every need above its base line after
-// tonight's cost with the cheapest card that raises it (never one whose loss would empty a
-// need), draws whenever the money allows and the draw cannot empty sanity, and takes every
+// tonight's cost with the cheapest card that raises it, as many at once as it takes (never so
+// many that their losses would empty a need), draws whenever the money allows and the draw cannot empty sanity, and takes every
 // storyline and the first blessing it is offered.
 class CarefulBot : public SimBot {
 public:

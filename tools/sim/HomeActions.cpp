@@ -32,9 +32,8 @@ bool HomeActions::Draw(int32_t count) {
     return true;
 }
 
-std::vector<ProtoBuf::ItemData> HomeActions::Bag() {
-    const auto& bag = DataManager::Instance().saveData()->rolemodel().role().bag();
-    return {bag.begin(), bag.end()};
+const google::protobuf::RepeatedPtrField<ProtoBuf::ItemData>& HomeActions::Bag() {
+    return DataManager::Instance().saveData()->rolemodel().role().bag();
 }
 
 void HomeActions::EndFrame() {

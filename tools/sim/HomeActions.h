@@ -1,10 +1,7 @@
 #pragma once
-#include <cstdint>
-#include <vector>
+#include "proto/SaveData.pb.h"
 
-namespace ProtoBuf {
-class ItemData;
-}
+#include <cstdint>
 
 // What the home screen calls for the player's actions of a day, for the headless players: using
 // cards from the bag and the paid draws. Each action ends with the frame it takes in play (the
@@ -20,8 +17,8 @@ public:
     // nothing drawn, when the money does not cover the price.
     static bool Draw(int32_t count);
 
-    // The bag's entries, in bag order.
-    static std::vector<ProtoBuf::ItemData> Bag();
+    // The bag's entries, in bag order (the live record: an action may change it).
+    static const google::protobuf::RepeatedPtrField<ProtoBuf::ItemData>& Bag();
     // One frame, when an engine runs: the frame's coalesced save is written at its end.
     static void EndFrame();
 };

@@ -8,6 +8,7 @@
 #include "game/framework/PanelManager.h"
 #include "game/framework/StreamingFilesCopy.h"
 #include "game/model/DymanicProxy.h"
+#include "game/model/PictureLoader.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
@@ -39,6 +40,7 @@ SimSession::SimSession(const std::string& assetFolder, const std::string& dataFo
     }
     engine_ = eng::Engine::Create(eng::EngineOptions{}, &error_);
     if (!engine_) return;
+    PictureLoader::SetEnabled(false);  // nothing is shown: the rule engine's rebuilds decode no picture
     DataManager& hub = DataManager::Instance();
     if (saves == Saves::Memory)
         hub.SetSaveWriter([memory = memorySave_](const ProtoBuf::SaveData& save) { return save.SerializeToString(memory.get()); });
@@ -59,5 +61,6 @@ SimSession::~SimSession() {
     DataManager::DymanicProxy.reset();
     DataManager::Instance() = DataManager{};
     engine_.reset();
+    PictureLoader::SetEnabled(true);
     eng::Log::SetEnabled(true);
 }
