@@ -2,7 +2,7 @@
 // the run's state whole after every night and end in time; the end leaves nothing for the next run.
 #include "game/data/DataManager.h"
 #include "game/data/SaveFile.h"
-#include "game/model/CardDraw.h"
+#include "game/model/CardDrawer.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/NewDayInfo.h"
 #include "game/model/RoleProxy.h"
@@ -106,7 +106,7 @@ protected:
         DataManager::WorldProxy->DateUpdate(1);
         Hub().Sleep(info);
         Hub().NewDay(info);
-        CardDraw::Draw(10);
+        CardDrawer::StartDrawCard(10);
         SpecialEventManager::Instance().UpdateHax();
         if (!google::protobuf::util::MessageDifferencer::Equals(before, *Hub().saveData()))
             return "a call of the ended run changed the next run's records";

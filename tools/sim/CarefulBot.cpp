@@ -1,7 +1,7 @@
 #include "tools/sim/CarefulBot.h"
 
 #include "game/data/DataManager.h"
-#include "game/model/CardDraw.h"
+#include "game/model/CardDrawer.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/ItemProxy.h"
 #include "game/model/RoleProxy.h"
@@ -101,6 +101,6 @@ const ItemProxy* CarefulBot::CheapestFor(const SimNeed& need) {
 }
 
 bool CarefulBot::Draws(int32_t count) {
-    if (CardDraw::WarnsOfSanity(count)) return false;
+    if (CardDrawer::WarnsOfSanity(count)) return false;
     return HomeActions::Draw(count);
 }

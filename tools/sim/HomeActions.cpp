@@ -2,9 +2,10 @@
 
 #include "engine/core/Engine.h"
 #include "game/data/DataManager.h"
-#include "game/model/CardDraw.h"
+#include "game/model/CardDrawer.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/ItemProxy.h"
+#include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "proto/SaveData.pb.h"
 
@@ -20,14 +21,20 @@ bool HomeActions::UseCard(int32_t id, int32_t count) {
     return used;
 }
 
+// In the order the draw screen takes the steps: as it opens, as its dealing ends, as it closes.
 bool HomeActions::Draw(int32_t count) {
     RoleProxy& role = *DataManager::RoleProxy;
-    const int32_t cost = CardDraw::Cost(count);
+    const int32_t cost = CardDrawer::Cost(count);
     if (role.Money() < static_cast<float>(cost)) return false;
     role.ChangeMoney(-cost);
-    const CardDraw::Result result = CardDraw::Draw(count);
-    CardDraw::PayFate(result);
-    CardDraw::Finish(result);
+    CardDrawer::CountDraw(count);
+    const CardDrawer::Draw draw = CardDrawer::StartDrawCard(count);
+    CardDrawer::DrawAchievements(count, draw.SSRCount());
+    CardDrawer::SanityEffect(count, draw);
+    if (draw.SSRCount() > 0) DataManager::PlayerProxy->ChangeFate(draw.fateCount);
+    CardDrawer::CountTotals(count, draw.SSRCount());
+    CardDrawer::RollFreeTenDraw(count);
+    DataManager::Instance().SaveData();
     EndFrame();
     return true;
 }

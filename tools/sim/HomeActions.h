@@ -13,8 +13,9 @@ public:
     // Uses `count` cards of the bag's item `id`: the item's effects, then the cards leave the
     // bag. False, with the bag unchanged, when the item has no use effect or the run has ended.
     static bool UseCard(int32_t id, int32_t count);
-    // Pays for `count` draws (1 or 10) and deals them as the draw screen does. False, with
-    // nothing drawn, when the money does not cover the price.
+    // Pays the home screen's price of `count` draws (1 or 10) and deals them through the draw
+    // screen's steps (the extra card's popup left out). False, with nothing drawn, when the
+    // money does not cover the price.
     static bool Draw(int32_t count);
 
     // The bag's entries, in bag order (the live record: an action may change it).

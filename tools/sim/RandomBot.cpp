@@ -1,7 +1,7 @@
 #include "tools/sim/RandomBot.h"
 
 #include "game/data/DataManager.h"
-#include "game/model/CardDraw.h"
+#include "game/model/CardDrawer.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/ItemProxy.h"
 #include "game/model/RoleProxy.h"
@@ -17,7 +17,7 @@ constexpr int32_t kTenDraw = 10;
 constexpr int32_t kActionsPerDay = 100;
 
 bool CanDraw(int32_t count) {
-    return !CardDraw::WarnsOfSanity(count) && DataManager::RoleProxy->Money() >= static_cast<float>(CardDraw::Cost(count));
+    return !CardDrawer::WarnsOfSanity(count) && DataManager::RoleProxy->Money() >= static_cast<float>(CardDrawer::Cost(count));
 }
 
 }  // namespace
