@@ -1,7 +1,7 @@
 // What players feel of the rule engine: building it from the shipped tables, as every installed
 // save and every new run does, a run's lasting influences coming and going (each status,
-// weather, mode, job, talent, card upgrade and blessing applied and reversed once), and a night
-// with its morning in the middle of a run.
+// weather, mode, job, talent, card upgrade and blessing applied and reversed once), a night
+// with its morning in the middle of a run, and a whole run played by calls.
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/data/DataManager.h"
@@ -12,7 +12,11 @@
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/data/LaunchOptions.h"
 #include "proto/SaveData.pb.h"
+#include "tools/sim/CarefulBot.h"
+#include "tools/sim/RunSimulator.h"
+#include "tools/sim/SimSession.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +36,7 @@ class ShippedData {
 public:
     ShippedData() : folder_(fs::temp_directory_path() / ("frostyard-model-bench-" + std::to_string(std::random_device{}()))) {
         fs::create_directories(folder_ / "res");
-        fs::create_directory_symlink(fs::path(__FILE__).parent_path().parent_path() / "content" / "DataTable",
+        fs::create_directory_symlink(fs::path(FROSTYARD_SOURCE_DIR) / "content" / "DataTable",
                                      folder_ / "res" / "DataTable");
         std::string error;
         eng::Application::SetFolders(folder_.string(), folder_.string(), &error);
@@ -160,6 +164,48 @@ void BM_NightAndMorning(benchmark::State& state) {
     DataManager::Instance() = DataManager{};
 }
 BENCHMARK(BM_NightAndMorning)->Unit(benchmark::kMicrosecond);
+
+// A whole run as players feel it: the careful bot plays 60 days of a normal run, every card use,
+// draw and night through the model, one frame each as in play, so each action that asked for a
+// save ends with one coalesced write. The writes go to the save file in a folder on disk, as in
+// play, or to memory; the run is given up after its 60th day. Each iteration plays the same run.
+void WholeRun(benchmark::State& state, SimSession::Saves saves) {
+    constexpr int32_t kNights = 59;  // day 1 to day 60
+    constexpr uint32_t kSeed = 3;    // a run the careful bot survives past day 60 without its release
+    std::error_code ec;
+    const std::string assets = LaunchOptions{}.AssetFolder(fs::read_symlink("/proc/self/exe", ec).string());
+    const fs::path folder = fs::temp_directory_path() / ("frostyard-run-bench-" + std::to_string(std::random_device{}()));
+    {
+        SimSession session(assets, folder.string(), saves);
+        if (!session.Ok()) {
+            state.SkipWithError(session.Error().c_str());
+            return;
+        }
+        DataManager& hub = DataManager::Instance();
+        RunSimulator simulator;
+        CarefulBot bot;
+        RunRecord run;
+        uint64_t requests = 0, writes = 0, runs = 0;
+        for (auto _ : state) {
+            const uint64_t requestsBefore = hub.SaveRequestCount(), writesBefore = hub.SaveWriteCount();
+            run = simulator.Play(bot, 0, kSeed, {}, kNights);
+            requests += hub.SaveRequestCount() - requestsBefore;
+            writes += hub.SaveWriteCount() - writesBefore;
+            ++runs;
+        }
+        state.counters["days"] = run.days;
+        state.counters["save requests"] = static_cast<double>(requests) / static_cast<double>(runs);
+        state.counters["writes"] = static_cast<double>(writes) / static_cast<double>(runs);
+        state.SetLabel(std::to_string(run.draws) + " cards drawn, " + (run.ending ? "ended early" : "given up after day 60"));
+    }
+    fs::remove_all(folder, ec);
+}
+
+void BM_WholeRunSavingToDisk(benchmark::State& state) { WholeRun(state, SimSession::Saves::Disk); }
+BENCHMARK(BM_WholeRunSavingToDisk)->Unit(benchmark::kMillisecond);
+
+void BM_WholeRunSavingToMemory(benchmark::State& state) { WholeRun(state, SimSession::Saves::Memory); }
+BENCHMARK(BM_WholeRunSavingToMemory)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -159,7 +159,7 @@ bool DataManager::FlushSaveData() {
     savePending_ = false;
     if (!saveData_) return false;
     ++saveWrites_;
-    const bool written = SaveFile(SavePath()).Write(*saveData_);
+    const bool written = saveWriter_ ? saveWriter_(*saveData_) : SaveFile(SavePath()).Write(*saveData_);
     if (written) eng::Log::Info("存档已写入");
     else eng::Log::Error("存档写入失败，下一次保存时重试");
     return written;

@@ -39,6 +39,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -171,6 +172,11 @@ public:
     // and tests and tools that need the file. False when nothing is installed or the write failed
     // (logged); a failed write leaves the previous file whole.
     bool FlushSaveData();
+    // Where the writes go: the save file, unless a writer is set (a tool or a benchmark that
+    // keeps its saves in memory); an empty writer puts the file back. The writer answers whether
+    // the write succeeded, and is counted and logged as a file write is.
+    using SaveWriter = std::function<bool(const ProtoBuf::SaveData&)>;
+    void SetSaveWriter(SaveWriter writer) { saveWriter_ = std::move(writer); }
     // Whether a request waits for the end of the frame.
     bool SavePending() const { return savePending_; }
     // Saves asked for and writes made since the hub was made (a write that failed counts too).
@@ -383,6 +389,7 @@ private:
     void WritePendingSave();
 
     std::unique_ptr<ProtoBuf::SaveData> saveData_;
+    SaveWriter saveWriter_;
     SaveLoadStatus saveLoadReport_ = SaveLoadStatus::NoSave;
     bool savePending_ = false;
     uint64_t saveRequests_ = 0;

@@ -31,6 +31,7 @@
 #include "game/home/MainPanelWorkingTipsSingle.h"
 #include "game/home/ScoreSliderCtl.h"
 #include "game/home/TempStatusSingle.h"
+#include "game/model/CardDrawer.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/GrammarText.h"
 #include "game/model/ItemProxy.h"
@@ -208,12 +209,8 @@ void ScorePanel::WireButtons() {
     AddBtnListener(btn_book, [] { Manager().OpenPanel<BookPanel>(MainLayer(), true, {}); });
     AddBtnListener(btn_hopital, [] { Manager().OpenPanel("LifeHelpPanel", MainLayer(), true, {}); });
     AddBtnListener(btn_toMousePanel, [] { Manager().OpenPanel("MousePanel", MainLayer(), true, {}); });
-    AddBtnListener(btn_single, [this] {
-        ConfirmDraw(std::fabs(Hidden(RoleHiddenValue::DoNotGetSSRToReduceSanValue)), &ScorePanel::RewardSingleCard);
-    });
-    AddBtnListener(btn_tenfold, [this] {
-        ConfirmDraw(std::fabs(Hidden(RoleHiddenValue::DoNotGetSSRToReduceSanValue) * 10), &ScorePanel::RewardtenfoldCard);
-    });
+    AddBtnListener(btn_single, [this] { ConfirmDraw(1, &ScorePanel::RewardSingleCard); });
+    AddBtnListener(btn_tenfold, [this] { ConfirmDraw(CardDrawer::TenDraw, &ScorePanel::RewardtenfoldCard); });
     WireDeveloperButtons();
     WireNightButtons();
 }
@@ -471,22 +468,18 @@ void ScorePanel::ItemUseIconAtrCtl(const eng::Args& args) {
 
 // ---- Draws
 
-void ScorePanel::ConfirmDraw(float loss, void (ScorePanel::*draw)()) {
-    const ProtoBuf::RoleData* current = CurrentRole();
-    if (!current) return;
-    if (current->san().value() > loss) return (this->*draw)();
+void ScorePanel::ConfirmDraw(int32_t count, void (ScorePanel::*draw)()) {
+    if (!CurrentRole()) return;
+    if (!CardDrawer::WarnsOfSanity(count)) return (this->*draw)();
     eng::CompRef<ScorePanel> self(this);
     Manager().OpenConfirmPanel("确认", "抽卡将会导致san值降低，当前san值过低,可能导致游戏结束。是否继续？", [self, draw] {
         if (self) (self.Get()->*draw)();
     });
 }
 
-void ScorePanel::RewardSingleCard() { PayAndDraw(CommonUtil::ToInt32(Hidden(RoleHiddenValue::DrawCardCost)), 1); }
+void ScorePanel::RewardSingleCard() { PayAndDraw(CardDrawer::Cost(1), 1); }
 
-void ScorePanel::RewardtenfoldCard() {
-    const int32_t cost = DataManager::RoleProxy->IsNextTenDrawFree() ? 0 : CommonUtil::ToInt32(Hidden(RoleHiddenValue::DrawCardCost)) * 10;
-    PayAndDraw(cost, 10);
-}
+void ScorePanel::RewardtenfoldCard() { PayAndDraw(CardDrawer::Cost(CardDrawer::TenDraw), CardDrawer::TenDraw); }
 
 void ScorePanel::PayAndDraw(int32_t cost, int32_t cards) {
     const ProtoBuf::RoleData* current = CurrentRole();

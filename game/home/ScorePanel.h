@@ -173,9 +173,9 @@ private:
     void ShowMouseLadder(const ProtoBuf::RoleData& current);
     void ShowWorkingBubbles();
     void ShowPresence();
-    // The warning before a draw whose possible sanity loss is `loss` (a hidden value already
-    // multiplied by the draw's card count); then `draw`.
-    void ConfirmDraw(float loss, void (ScorePanel::*draw)());
+    // The warning before `count` draws when they may empty sanity (CardDrawer::WarnsOfSanity);
+    // then `draw`.
+    void ConfirmDraw(int32_t count, void (ScorePanel::*draw)());
     // Pays `cost` and opens the draw screen with `cards`, or refuses with the notice.
     void PayAndDraw(int32_t cost, int32_t cards);
     void RoleStatusShowUp();

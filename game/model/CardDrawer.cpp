@@ -56,6 +56,16 @@ std::vector<const ItemProxy*> Items(Keep keep) {
 
 }  // namespace
 
+int32_t CardDrawer::Cost(int32_t count) {
+    if (count == TenDraw && DataManager::RoleProxy->IsNextTenDrawFree()) return 0;
+    return CommonUtil::ToInt32(RoleValue(RoleHiddenValue::DrawCardCost)) * count;
+}
+
+bool CardDrawer::WarnsOfSanity(int32_t count) {
+    const float loss = RoleValue(RoleHiddenValue::DoNotGetSSRToReduceSanValue) * static_cast<float>(count);
+    return DataManager::RoleProxy->San() <= std::fabs(loss);
+}
+
 void CardDrawer::CountDraw(int32_t count) {
     if (count == TenDraw) {
         Role().set_perdaytendrawtimes(Role().perdaytendrawtimes() + 1);

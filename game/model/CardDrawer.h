@@ -26,6 +26,12 @@ public:
         int32_t SSRCount() const { return static_cast<int32_t>(fateCount / FatePerSSR); }
     };
 
+    // The home screen's price of `count` draws: DrawCardCost (948) truncated, times the count; a
+    // ten-draw costs nothing while the next one is free.
+    static int32_t Cost(int32_t count);
+    // The home screen warns before `count` draws that sanity may run out: sanity at most
+    // |DoNotGetSSRToReduceSanValue (929) x count|, the most the draw can take.
+    static bool WarnsOfSanity(int32_t count);
     // The day's counter of one draws or ten-draws; a ten-draw uses the free ten-draw up. Saves.
     static void CountDraw(int32_t count);
     // The fraudster's ten-draw cheats with the chance of CheatRate (943): ten copies of one card

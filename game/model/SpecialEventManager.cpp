@@ -9,7 +9,9 @@
 #include "game/framework/RoleHiddenValue.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/GrammarText.h"
+#include "game/model/DymanicProxy.h"
 #include "game/model/NpcProxy.h"
+#include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
 #include "proto/SaveData.pb.h"
 
@@ -137,6 +139,61 @@ ProtoBuf::HaxChooseData* SpecialEventManager::RandomHax(int32_t haxId) {
     LogOffers("重随后", *role);
     DataManager::Instance().SaveData();
     return &*offer;
+}
+
+namespace {
+
+constexpr int32_t kFirstItemId = 100;  // a reward id above this is a card
+constexpr int32_t kMoneyReward = -1, kLadderVideoReward = -2, kReviveReward = -4, kSSROnlyReward = -5;
+constexpr int32_t kSSRItem = 101;
+
+// One "id:count" entry of a blessing's rewards.
+void PayHaxReward(ProtoBuf::RoleData& role, int32_t id, int32_t count) {
+    RoleProxy& proxy = *DataManager::RoleProxy;
+    if (id > kFirstItemId) {
+        proxy.AddItem(id, count);
+    } else if (id == kMoneyReward) {
+        proxy.ChangeMoney(count);
+    } else if (id == kLadderVideoReward) {
+        proxy.SetIsGetMousePlayCard(true);
+    } else if (id == kReviveReward) {
+        proxy.SetReviveCount(proxy.ReviveCount() + count);
+    } else if (id == kSSROnlyReward) {
+        const auto& bag = role.bag();
+        const auto ssr = std::find_if(bag.begin(), bag.end(), [](const ProtoBuf::ItemData& entry) { return entry.id() == kSSRItem; });
+        const int32_t kept = ssr == bag.end() ? 0 : ssr->itemcount();
+        role.clear_bag();
+        ProtoBuf::ItemData& entry = *role.add_bag();
+        entry.set_id(kSSRItem);
+        entry.set_itemcount(kept);
+    }
+}
+
+}  // namespace
+
+bool SpecialEventManager::ChooseHax(int32_t haxId) {
+    ProtoBuf::RoleData* role = RoleRecord();
+    if (!role || Refused("ChooseHax")) return false;
+    const auto& offers = role->haxchooselist();
+    const bool offered = std::any_of(offers.begin(), offers.end(), [haxId](const ProtoBuf::HaxChooseData& o) { return o.haxid() == haxId; });
+    const HaxSetting* row = offered ? DataManager::ReturnSettingByid<HaxSetting>(haxId) : nullptr;
+    if (!row) {
+        eng::Log::Error("没有祝福{}的选项，无法选择", haxId);
+        return false;
+    }
+    eng::Log::Info("选择祝福{}", haxId);
+    const std::string_view rewards = CommonUtil::Text(row->itemReward).View();
+    for (const std::string_view reward : rewards.empty() ? std::vector<std::string_view>{} : GrammarText::Split(rewards, '|')) {
+        const std::vector<std::string_view> parts = GrammarText::Split(reward, ':');
+        PayHaxReward(*role, CommonUtil::ToInt32(parts[0]), parts.size() > 1 ? CommonUtil::ToInt32(parts[1]) : 0);
+    }
+    DataManager::DymanicProxy->AddInfluence(row->statusReward, 1, false);
+    ProtoBuf::HaxData& held = *role->add_haxstatuslist();
+    held.set_haxid(haxId);
+    held.set_haxremaintime(CommonUtil::ToInt32(row->continueTime));
+    role->clear_haxchooselist();
+    DataManager::Instance().SaveData();
+    return true;
 }
 
 void SpecialEventManager::HaxInitial() {

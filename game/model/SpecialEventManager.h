@@ -32,6 +32,12 @@ public:
     // when no offer holds that blessing, the offer was re-rolled already, or nothing is left to
     // draw; the caller then charges nothing. Asks for a save.
     ProtoBuf::HaxChooseData* RandomHax(int32_t haxId);
+    // Takes the pending offer of that blessing, as the blessing choice does: its rewards are paid
+    // (cards above id 100, -1 money, -2 the ladder's video column, -4 revivals, -5 the bag
+    // emptied but for one SSR entry; other ids nothing), its influence comes into force once,
+    // it is held for its days (-1 for the rest of the run), the offers not taken are gone, and
+    // the save is asked for. False, with nothing changed, when no pending offer holds it.
+    bool ChooseHax(int32_t haxId);
     // Empties the offers, the run's offered blessings and the blessings in force (a run's start).
     void HaxInitial();
     // Whether the morning report is to offer blessings (UpdateHax, then the blessing choice): in

@@ -47,6 +47,21 @@ TEST_F(ShippedDrawTest, TwentyThousandSingleDrawsFollowTheShippedWeights) {
         EXPECT_NEAR(drawn[item->id] / static_cast<double>(kDraws), item->DrawProba() / total, 0.015) << item->id;
 }
 
+TEST_F(ShippedDrawTest, TheHomeScreensPriceAndSanityWarningFollowTheDrawPriceAndTheLoss) {
+    DataManager::Instance().NewGame(1001, {}, 0);
+    ProtoBuf::RoleData& role = *DataManager::Instance().saveData()->mutable_rolemodel()->mutable_role();
+    EXPECT_EQ(CardDrawer::Cost(1), 30);
+    EXPECT_EQ(CardDrawer::Cost(10), 300);
+    role.set_isnexttendrawfree(true);
+    EXPECT_EQ(CardDrawer::Cost(10), 0);
+    EXPECT_EQ(CardDrawer::Cost(1), 30) << "only a ten-draw is free";
+    role.mutable_san()->set_value(10.f);  // the shipped loss is 1 a card
+    EXPECT_TRUE(CardDrawer::WarnsOfSanity(10));
+    EXPECT_FALSE(CardDrawer::WarnsOfSanity(1));
+    role.mutable_san()->set_value(1.f);
+    EXPECT_TRUE(CardDrawer::WarnsOfSanity(1));
+}
+
 TEST_F(ShippedDrawTest, TheCheatLeavesOutTheLowestGradesByItsLevel) {
     struct Case {
         float cheatCount;

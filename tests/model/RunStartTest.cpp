@@ -61,10 +61,10 @@ TEST_F(RunStartTest, EachModeStartsOnDayOneAWednesdayInTheSunWithItsInfluencesIn
     // Job 1001 at its four levels (+15 income, +1 body warmth, +0.1 bargaining); talents 2007
     // (+300 start money) and 2101 (food -2 a night).
     const Case cases[] = {
-        {0, true, 75, 20, 120, -12},
-        {1, true, 75, 30, 105, -14},
-        {2, false, 100, 20, 105, -14},
-        {3, false, 30, 12, 165, -12},
+        {0, true, 75, 19, 120, -12},
+        {1, true, 75, 22, 105, -14},
+        {2, false, 100, 19, 105, -14},
+        {3, false, 30, 9, 165, -20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mode);

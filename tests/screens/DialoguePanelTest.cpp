@@ -88,7 +88,7 @@ TEST_F(DialoguePanelTest, LinesAreTypedInTheirSpeakersSlotsWithThePlaceholdersFi
     EXPECT_EQ(dialogue->talkContentList[0]->GetText(), "减刑令？");
     dialogue->btn_next->Click();
     engine.Step(60, 0.05f);
-    EXPECT_EQ(dialogue->talkContentList[1]->GetText(), "集齐20张就能出狱。第75天之前凑不齐……那就没有然后了。");
+    EXPECT_EQ(dialogue->talkContentList[1]->GetText(), "集齐19张就能出狱。第75天之前凑不齐……那就没有然后了。");
     ASSERT_EQ(dialogue->allTalkersList.size(), 2u);
     EXPECT_EQ(dialogue->allTalkersList[0].name, "老周");
     EXPECT_EQ(dialogue->allTalkersList[1].id, -1);

@@ -62,8 +62,9 @@ TEST_F(GameModelPanelTest, TheLastModeIsPreselectedWithItsTextsAndEachChoiceMove
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->gameModel, 3);
     EXPECT_EQ(Highlights(*panel), (std::vector<bool>{false, false, false, true}));
-    EXPECT_EQ(panel->txt_influenceDes->GetText(), "三十天\n集齐12张减刑令出狱\n每日收入+45\n没有人物结局与福报");
-    EXPECT_EQ(panel->txt_des->GetText(), "三十天的短途旅行，集齐十二张减刑令即可出狱。");
+    EXPECT_EQ(panel->txt_influenceDes->GetText(),
+              "三十天\n集齐9张减刑令出狱\n每日收入+45\n每晚体力与饮水额外-8，精神额外-3\n暴风雪一开始就来\n没有人物结局与福报");
+    EXPECT_EQ(panel->txt_des->GetText(), "三十天的急行军，集齐九张减刑令即可出狱。暴风雪一开始就来，每一晚都消耗更大。");
     // Every mode's texts fit, the endless one's included (shown here without its button).
     for (int32_t model : {0, 1, 2, 3}) {
         SCOPED_TRACE(model);
