@@ -97,8 +97,7 @@ void GameManager::isReady() {
     if (openStartCoroutine) openStartCoroutine();
 }
 
-// The download arrives with the recommended games' records; nothing is fetched until then.
-void GameManager::StartRecommendAsync() {}
+void GameManager::StartRecommendAsync() { StartRoutine(DataManager::RecommendInitialAsync()); }
 
 void GameManager::GameOver() {
     PanelManager& panels = PanelManager::Instance();

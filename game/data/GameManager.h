@@ -43,7 +43,8 @@ public:
     // The copy is done: the game is playing and the boot loading screen takes over.
     void isReady();
     // Starts the download of the recommended games' pictures on the start-up object, so that it
-    // outlives the screen that asked; the start menu asks each time it opens.
+    // outlives the screen that asked (DataManager::RecommendInitialAsync); the start menu asks
+    // each time it opens, and a start while one runs does nothing.
     void StartRecommendAsync();
     // The run is over: every panel, then every small view, directly under the main layer closes.
     void GameOver();
