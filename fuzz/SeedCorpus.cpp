@@ -132,5 +132,11 @@ int main(int argc, char** argv) {
     settings.Add(R"({"startup": {"isCloseDebug": false, "isOpenAD": true, "gameChannel": 0},
         "cloud": {"clientID": "abc", "tokenID": ""}, "adScenarios": {"Mouse": "0123456789abcd"}})");
     settings.Add(R"({"startup": 5})");
+
+    Seeds online = seeds("OnlineRecord");
+    online.AddFile(content / "OnlineRecord.json");
+    online.Add(R"({"mousePanelDic": {"0": "20:B&5", "1": "-1"}, "newMousePanelDic": "{}", "updateApkReward": 10,
+        "isCrimeTipsOpen": "1", "defaultSelectModel": "x", "wrongVersion": "[\"0.9\"]", "latestVersion": "1.0.0",
+        "qqGroup": "", "toponWeight": "0.5"})");
     return 0;
 }

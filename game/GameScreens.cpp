@@ -1,5 +1,6 @@
 #include "game/GameScreens.h"
 
+#include "game/data/DataScreens.h"
 #include "game/framework/FrameworkScreens.h"
 #include "game/home/HomeScreens.h"
 #include "game/market/MarketScreens.h"
@@ -10,4 +11,5 @@ void GameScreens::Register(ScreenList& screens) {
     HomeScreens::Register(screens);
     StoryScreens::Register(screens);
     MarketScreens::Register(screens);
+    DataScreens::Register(screens);
 }

@@ -3,6 +3,9 @@
 #include <SDL2/SDL_image.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/JsonReader.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
@@ -21,7 +24,40 @@ bool ReadNumbers(const nlohmann::json& doc, const char* key, size_t count, float
     return true;
 }
 
+// The decoded picture (the caller frees it), or null with the reason in IMG_GetError.
+SDL_Surface* DecodePng(std::span<const uint8_t> png) {
+    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
+    return stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+}
+
+// The big-endian 32-bit number at `at`.
+uint32_t ReadBigEndian(std::span<const uint8_t> bytes, size_t at) {
+    return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
 }  // namespace
+
+bool SpriteDecoder::IsPicture(std::span<const uint8_t> png, int maxSide, std::string* why) {
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr size_t kHeaderEnd = sizeof(kSignature) + 8;  // the signature, IHDR's length and name, width, height
+    if (png.size() < kHeaderEnd || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
+        *why = "not a PNG picture";
+        return false;
+    }
+    const uint32_t width = ReadBigEndian(png, 16), height = ReadBigEndian(png, 20);
+    if (width == 0 || height == 0 || width > uint32_t(maxSide) || height > uint32_t(maxSide)) {
+        *why = "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " texels, more than " +
+               std::to_string(maxSide) + " each way are refused";
+        return false;
+    }
+    SDL_Surface* surface = DecodePng(png);
+    if (!surface) {
+        *why = std::string("the picture does not decode: ") + IMG_GetError();
+        return false;
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}
 
 bool SpriteDecoder::ApplySide(Sprite& sprite, const std::string& side, const std::string& source) {
     const auto doc = JsonReader::Parse(side).value_or(nullptr);
@@ -43,8 +79,7 @@ bool SpriteDecoder::ApplySide(Sprite& sprite, const std::string& side, const std
 
 std::shared_ptr<const Sprite> SpriteDecoder::Decode(Renderer& renderer, const std::string& name, const std::string& source,
                                                     std::span<const uint8_t> png, const std::optional<std::string>& side) {
-    SDL_RWops* stream = SDL_RWFromConstMem(png.data(), static_cast<int>(png.size()));
-    SDL_Surface* surface = stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
+    SDL_Surface* surface = DecodePng(png);
     if (!surface) {
         Log::Error("the picture {} does not decode: {}", source, IMG_GetError());
         return nullptr;

@@ -20,6 +20,10 @@ public:
     // error line when the picture does not decode.
     static std::shared_ptr<const Sprite> Decode(Renderer& renderer, const std::string& name, const std::string& source,
                                                 std::span<const uint8_t> png, const std::optional<std::string>& side);
+    // Whether the bytes are a PNG picture of at most maxSide texels each way that decodes whole;
+    // the size is read from the header first, so an oversized picture is refused undecoded.
+    // False with the reason in `why`; logs nothing.
+    static bool IsPicture(std::span<const uint8_t> png, int maxSide, std::string* why);
     // Applies a side file to a sprite; false with one error line when it does not read.
     static bool ApplySide(Sprite& sprite, const std::string& side, const std::string& source);
 };

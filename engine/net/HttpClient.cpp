@@ -30,13 +30,14 @@ HttpClient::~HttpClient() {
 }
 
 HttpCall HttpClient::Get(const HttpRequest& request, Callback onDone) {
-    return Start(request, Waiter{Promise<HttpResponse>(), std::move(onDone), std::nullopt});
+    return Start(request, Waiter{Promise<HttpResponse>(), std::move(onDone), std::nullopt, {}});
 }
 
 HttpCall HttpClient::Download(const HttpRequest& request, const std::filesystem::path& folder,
-                              const std::string& fileName, Callback onDone) {
+                              const std::string& fileName, Callback onDone, BodyCheck check) {
     std::string error;
-    Waiter waiter{Promise<HttpResponse>(), std::move(onDone), DownloadTarget::Inside(folder, fileName, &error)};
+    Waiter waiter{Promise<HttpResponse>(), std::move(onDone), DownloadTarget::Inside(folder, fileName, &error),
+                  std::move(check)};
     if (waiter.target) return Start(request, std::move(waiter));
     const HttpCall call{nextId_++, waiter.promise.GetFuture()};
     ready_.push_back({call.id, HttpResponse::Failure(HttpError::InvalidRequest, error), std::move(waiter)});
@@ -111,13 +112,15 @@ void HttpClient::Deliver() {
     }
 }
 
-// For a download: a non-2xx answer is a failure, and a good body goes into its file.
+// For a download: a non-2xx answer or one its check refuses is a failure, and a good body
+// goes into its file.
 HttpResponse HttpClient::Settle(HttpResponse response, const Waiter& waiter) {
     if (!waiter.target || response.Failed()) return response;
     if (!response.Ok())
         return HttpResponse::Failure(HttpError::BadStatus,
                                      "the download answered with status " + std::to_string(response.status));
     std::string error;
+    if (waiter.check && !waiter.check(response, &error)) return HttpResponse::Failure(HttpError::Refused, error);
     if (!waiter.target->Write(response.body, &error)) return HttpResponse::Failure(HttpError::FileError, error);
     return response;
 }

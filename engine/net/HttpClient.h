@@ -35,6 +35,9 @@ struct HttpCall {
 class HttpClient {
 public:
     using Callback = std::function<void(const HttpResponse&)>;
+    // Decides whether a download's 2xx answer may replace its file; false with the reason in
+    // `why` keeps the old file and ends the download as Refused.
+    using BodyCheck = std::function<bool(const HttpResponse&, std::string* why)>;
 
     explicit HttpClient(Engine& engine);
     ~HttpClient();
@@ -43,9 +46,10 @@ public:
 
     HttpCall Get(const HttpRequest& request, Callback onDone = {});
     // A GET whose body replaces the file `fileName` inside `folder` (see DownloadTarget);
-    // any status but 2xx is a failure and leaves an existing file as it was.
+    // any status but 2xx, or an answer `check` refuses, is a failure and leaves an existing
+    // file as it was.
     HttpCall Download(const HttpRequest& request, const std::filesystem::path& folder, const std::string& fileName,
-                      Callback onDone = {});
+                      Callback onDone = {}, BodyCheck check = {});
 
     // A cancelled request completes nothing: its callback never runs and its future stays
     // unready. False when the request is unknown or already delivered.
@@ -58,6 +62,7 @@ private:
         Promise<HttpResponse> promise;
         Callback onDone;
         std::optional<DownloadTarget> target;
+        BodyCheck check;
     };
     struct Running {
         std::unique_ptr<HttpTransfer> transfer;

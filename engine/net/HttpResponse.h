@@ -16,6 +16,7 @@ enum class HttpError {
     Timeout,            // the connect or total time-out passed
     BodyTooLarge,       // the body went over the request's cap; the transfer was aborted
     BadStatus,          // a download answered with a status other than 2xx
+    Refused,            // a download's body check refused the answer
     FileError,          // a download could not be written
     Other,
 };

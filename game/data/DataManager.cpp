@@ -1,17 +1,23 @@
 #include "game/data/DataManager.h"
 
+#include "engine/assets/SpriteDecoder.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Routine.h"
+#include "engine/net/HttpClient.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/framework/CommonUtil.h"
 #include "game/framework/PathConstant.h"
+#include "game/data/CloudStore.h"
 #include "game/data/GameRandom.h"
+#include "game/data/OnlineRecord.h"
 #include "game/data/TableReader.h"
 #include "game/data/SaveDataSource.h"
 #include "game/data/WeightedPick.h"
 #include "game/framework/GameDataSource.h"
 #include "game/framework/SettingConstant.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/GameUpdateMgr.h"
 #include "game/framework/ItemDragLock.h"
 #include "game/framework/NPCType.h"
 #include "game/framework/PanelManager.h"
@@ -26,6 +32,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -38,6 +45,30 @@ std::unique_ptr<PlayerProxy> DataManager::PlayerProxy;
 namespace {
 
 fs::path PersistentFolder() { return eng::Application::PersistentDataPath(); }
+
+// The recommended games' class in the cloud store, and the limits of one picture's download.
+constexpr const char* kRecommendClass = "Recommend";
+constexpr std::chrono::milliseconds kShareDownloadConnectTimeout{5'000};
+constexpr std::chrono::milliseconds kShareDownloadTimeout{20'000};
+constexpr std::size_t kSharePictureMaxBytes = 4 * 1024 * 1024;
+constexpr int kSharePictureMaxSide = 2048;
+
+bool BothSharePicturesThere(int32_t id) {
+    std::error_code ec;
+    return fs::is_regular_file(PersistentFolder() / DataManager::ShareGameIconFile(id), ec) &&
+           fs::is_regular_file(PersistentFolder() / DataManager::ShareGameMainFile(id), ec);
+}
+
+// A recommended game's id: the whole text of "taptapGameId" as an integer above 0; else
+// nullopt, logged.
+std::optional<int32_t> ShareGameIdOf(const CloudObject& game) {
+    const std::string text = game.Text("taptapGameId").value_or("");
+    int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc() && end == text.data() + text.size() && value > 0) return value;
+    eng::Log::Error("推荐游戏的编号无效：{}", text.empty() ? std::string("（没有编号）") : text.substr(0, 32));
+    return std::nullopt;
+}
 
 // The row of a uniform pick over a table, or null for an empty table.
 template <class T>
@@ -1059,19 +1090,136 @@ bool DataManager::RefusedAfterRunEnd(std::string_view operation) {
     return true;
 }
 
+std::string DataManager::ShareGameIconFile(int32_t shareGameId) { return std::to_string(shareGameId) + "_icon.png"; }
+
+std::string DataManager::ShareGameMainFile(int32_t shareGameId) { return std::to_string(shareGameId) + "_main.png"; }
+
 void DataManager::DeletTapTapShareGameInfo(int32_t shareGameId) {
-    const std::filesystem::path folder(eng::Application::PersistentDataPath());
-    for (const char* suffix : {"_icon.png", "_main.png"}) {
+    for (const std::string& file : {ShareGameIconFile(shareGameId), ShareGameMainFile(shareGameId)}) {
         std::error_code ec;
-        std::filesystem::remove(folder / (std::to_string(shareGameId) + suffix), ec);
-        if (ec) eng::Log::Error("无法删除推荐游戏图片{}{}：{}", shareGameId, suffix, ec.message());
+        fs::remove(PersistentFolder() / file, ec);
+        if (ec) eng::Log::Error("无法删除推荐游戏图片{}：{}", file, ec.message());
     }
 }
 
-// The record's fetch comes with the cloud store's client; until then there is no record to read.
 eng::Future<bool> DataManager::OnlineInfoInitialAsync() {
-    eng::Log::Info("在线数据未接入，使用已有的设置");
-    eng::Promise<bool> fetched;
-    fetched.SetValue(false);
-    return fetched.GetFuture();
+    eng::Promise<bool> applied;
+    GameUpdateMgr::Instance().StartRoutine(FetchOnlineRecord(applied));
+    return applied.GetFuture();
+}
+
+eng::Routine DataManager::FetchOnlineRecord(eng::Promise<bool> applied) {
+    eng::Log::Info("在线数据更新");
+    std::string why;
+    std::optional<OnlineRecord> record;
+    {
+        CloudStore store(eng::Engine::Get(), CloudStore::FromSettings());
+        const eng::Future<CloudReply> fetch = store.FetchObject(OnlineRecord::ClassName, PathConstant::onlineRecordId);
+        co_await fetch;
+        if (fetch.Get().Ok()) record = OnlineRecord::Read(fetch.Get().objects.front(), &why);
+        else why = fetch.Get().error;
+    }
+    OnlineRecordSource from = OnlineRecordSource::Server;
+    if (record) {
+        record->KeepAsLastGood();
+    } else {
+        eng::Log::Warn("没有取到在线数据（{}），使用保存的在线数据", why);
+        record = KeptOnlineRecord(&from);
+    }
+    if (record) {
+        record->Apply();
+        eng::Log::Info("在线数据更新完成");
+    } else {
+        from = OnlineRecordSource::None;
+        eng::Log::Error("没有可用的在线数据，在线设置保持默认值");
+    }
+    onlineRecordFrom_ = from;
+    applied.SetValue(from != OnlineRecordSource::None);
+}
+
+std::optional<OnlineRecord> DataManager::KeptOnlineRecord(OnlineRecordSource* from) {
+    for (const auto& [path, kind] : {std::pair{OnlineRecord::LastGoodPath(), OnlineRecordSource::LastGood},
+                                     std::pair{OnlineRecord::ShippedPath(), OnlineRecordSource::Shipped}}) {
+        std::string why;
+        if (auto record = OnlineRecord::ReadFile(path, &why)) {
+            *from = kind;
+            return record;
+        }
+        eng::Log::Warn("在线数据文件不可用：{}（{}）", path, why);
+    }
+    return std::nullopt;
+}
+
+eng::Routine DataManager::GetRecommendDataAsync(CloudReply* reply) {
+    CloudStore store(eng::Engine::Get(), CloudStore::FromSettings());
+    const eng::Future<CloudReply> query = store.QueryClass(kRecommendClass);
+    co_await query;
+    *reply = query.Get();
+}
+
+eng::Routine DataManager::RecommendInitialAsync() {
+    if (recommendRunning_) {
+        eng::Log::Warn("推荐游戏图片正在下载，这次不再开始");
+        co_return;
+    }
+    recommendRunning_ = true;
+    // Cleared however the run ends, also when its owner goes and the routine is dropped.
+    struct RunEnds {
+        ~RunEnds() { recommendRunning_ = false; }
+    } runEnds;
+    CloudReply reply;
+    eng::Routine query = GetRecommendDataAsync(&reply);  // routines awaited by name, as temporaries are not safe there
+    co_await query;
+    if (!reply.Ok()) {
+        eng::Log::Error("查询失败: {}", reply.error);
+        co_return;
+    }
+    eng::HttpClient client(eng::Engine::Get());
+    for (const CloudObject& game : reply.objects) {
+        eng::Routine pictures = FetchShareGamePictures(client, game);
+        co_await pictures;
+    }
+    if (DymanicProxy) DymanicProxy->LinkPanelUIInitial();
+}
+
+eng::Routine DataManager::FetchShareGamePictures(eng::HttpClient& client, const CloudObject& game) {
+    const std::optional<int32_t> id = ShareGameIdOf(game);
+    if (!id) co_return;
+    ProtoBuf::PlayerModel* player = GetPlayerModel();
+    if (BothSharePicturesThere(*id) || !player || std::ranges::count(player->alreadysharegameid(), *id) > 0) co_return;
+
+    const eng::HttpCall icon = DownloadTapTapShareGameInfo(client, game.Text("IconUrl").value_or(""), ShareGameIconFile(*id));
+    const eng::HttpCall main = DownloadTapTapShareGameInfo(client, game.Text("imageUrl").value_or(""), ShareGameMainFile(*id));
+    co_await icon.result;
+    co_await main.result;
+    if (icon.result.Get().Failed() || main.result.Get().Failed())
+        eng::Log::Error("下载失败: {}, {}", icon.result.Get().errorText, main.result.Get().errorText);
+    player = GetPlayerModel();  // the save may have been replaced meanwhile
+    if (!BothSharePicturesThere(*id) || !player) co_return;
+    if (std::ranges::count(player->sharegametaptapid(), *id) == 0) player->add_sharegametaptapid(*id);
+    eng::Log::Info("下载成功");
+}
+
+eng::HttpCall DataManager::DownloadTapTapShareGameInfo(eng::HttpClient& client, const std::string& fileUrl,
+                                                       const std::string& fileName) {
+    eng::HttpRequest request;
+    request.url = fileUrl;
+    request.connectTimeout = kShareDownloadConnectTimeout;
+    request.totalTimeout = kShareDownloadTimeout;
+    request.maxBodyBytes = kSharePictureMaxBytes;
+    const std::string path = (PersistentFolder() / fileName).string();
+    return client.Download(
+        request, PersistentFolder(), fileName,
+        [fileUrl, path](const eng::HttpResponse& done) {
+            if (done.Failed()) eng::Log::Error("推荐游戏素材下载失败: {}", done.errorText);
+            else eng::Log::Info("Saving {} to: {}", fileUrl, path);
+        },
+        [](const eng::HttpResponse& answer, std::string* why) {
+            if (answer.status != 200) {
+                *why = "只接受状态200的回答，收到" + std::to_string(answer.status);
+                return false;
+            }
+            const auto* bytes = reinterpret_cast<const uint8_t*>(answer.body.data());
+            return eng::SpriteDecoder::IsPicture({bytes, answer.body.size()}, kSharePictureMaxSide, why);
+        });
 }

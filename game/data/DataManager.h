@@ -50,8 +50,16 @@
 #include <unordered_map>
 #include <vector>
 
+class CloudObject;
+struct CloudReply;
+class OnlineRecord;
 class DymanicProxy;
 struct NewDayInfo;
+namespace eng {
+class HttpClient;
+struct HttpCall;
+class Routine;
+}  // namespace eng
 class PlayerProxy;
 class RoleProxy;
 class WorldProxy;
@@ -238,13 +246,41 @@ public:
     static ProtoBuf::NewsData NewsOf(const NewsSetting& row);
     float ReturnThiefValue(bool isAD) const;
 
+    // ---- The online configuration record and the recommended games (the cloud store).
+    // Which record gave the online settings: none (every setting kept), the server's, the one
+    // kept from the server's last answer, or the one that ships with the game.
+    enum class OnlineRecordSource { None, Server, LastGood, Shipped };
+    // Fetches the online record from the cloud store, writes the settings it carries and keeps it
+    // as the last good record. With no server configured, no answer within the time-out or an
+    // answer that is refused (a status other than 200, a record that does not parse or lacks a
+    // key), the last good record is applied, else the shipped one; a refused record changes no
+    // setting. It never fails, so start-up always goes on. The future (await it from a routine)
+    // is true once a record's settings are written, false when no record could be read at all
+    // (the settings keep what they had); OnlineRecordFrom then tells which record it was. The
+    // fetch runs on the frame dispatcher's object, so it outlives the screen that asked.
+    eng::Future<bool> OnlineInfoInitialAsync();
+    static OnlineRecordSource OnlineRecordFrom() { return onlineRecordFrom_; }
+    // Every "Recommend" object of the store, in the order the store gives them, into `reply`.
+    static eng::Routine GetRecommendDataAsync(CloudReply* reply);
+    // Fetches the pictures of the recommended games, one game after another, then rebuilds the
+    // link screen's pictures (DymanicProxy::LinkPanelUIInitial). A game is skipped when both its
+    // pictures are there already or its offer is completed (alreadyShareGameId); one whose id
+    // is not a positive whole number is refused. Its two pictures download at once; a game whose
+    // two pictures are then both there joins shareGameTapTapId (written with the next save).
+    // Only one run at a time: a start while one runs does nothing. A failed query ends it with
+    // "查询失败: " and leaves the link screen's pictures as they were.
+    static eng::Routine RecommendInitialAsync();
+    // Starts one picture's download into the writable folder as `fileName`: http or https only,
+    // within a size cap and a time-out; only a 200 answer that decodes as a picture of sensible
+    // size replaces the file, through a temporary file, and a refused or partial one leaves an
+    // existing file as it was. Failures are logged with "推荐游戏素材下载失败: ".
+    static eng::HttpCall DownloadTapTapShareGameInfo(eng::HttpClient& client, const std::string& fileUrl,
+                                                     const std::string& fileName);
     // Deletes a recommended game's two downloaded pictures (icon and main), each if it exists.
     static void DeletTapTapShareGameInfo(int32_t shareGameId);
-
-    // ---- The online configuration record.
-    // Fetches the record and overwrites the settings it carries; true once they are written,
-    // false when the fetch failed (the settings keep what they had).
-    eng::Future<bool> OnlineInfoInitialAsync();
+    // The picture files of a recommended game, in the writable folder.
+    static std::string ShareGameIconFile(int32_t shareGameId);
+    static std::string ShareGameMainFile(int32_t shareGameId);
 
     // ---- The night and the morning, and the start and end of a run.
     // Puts the run's lasting influences into the rule engine, in this order (the influence
@@ -383,6 +419,14 @@ private:
     int64_t PayBlessingEndRewards();
     // What the confinement's curtain runs once it covers the screen.
     void ConfinementCovered(int32_t value, bool isRot);
+
+    static eng::Routine FetchOnlineRecord(eng::Promise<bool> applied);
+    static inline OnlineRecordSource onlineRecordFrom_ = OnlineRecordSource::None;
+    // The last good record, else the shipped one; `from` learns which.
+    static std::optional<OnlineRecord> KeptOnlineRecord(OnlineRecordSource* from);
+    // One recommended game's pictures (see RecommendInitialAsync).
+    static eng::Routine FetchShareGamePictures(eng::HttpClient& client, const CloudObject& game);
+    static inline bool recommendRunning_ = false;
 
     // Runs the frame's pending save once, at the end of the current frame.
     void ScheduleFrameSave();

@@ -67,7 +67,12 @@ void GameManager::OnDestroy() {
 void GameManager::StartGame() {
     eng::Application::SetTargetFrameRate(kFrameRate);
     state = GameState::Loading;
-    if (openBootScreen) openBootScreen();
+    if (SceneLoadingPanel* loading = sceneLoadingPanel.Get()) {
+        loading->DataInit(SceneLoadingPanel::MakeArgs(false, false));
+        loading->OnOpenIng();
+    } else {
+        eng::Log::Error("第一个场景没有启动加载界面，启动停在文件拷贝之后");
+    }
     InitStreamingFiles(eng::Delegate<void()>::Bind(this, &GameManager::isReady));
 }
 
@@ -94,11 +99,10 @@ void GameManager::isReady() {
     state = GameState::Playing;
     eng::Log::Info("游戏初始化完成");
     EventCenter::Call(EventDef::SceneLoadingProcess, eng::Args{0.0f, std::string(kBootCaption)});
-    if (openStartCoroutine) openStartCoroutine();
+    if (SceneLoadingPanel* loading = sceneLoadingPanel.Get()) loading->OpenStartCoroutine();
 }
 
-// The download arrives with the recommended games' records; nothing is fetched until then.
-void GameManager::StartRecommendAsync() {}
+void GameManager::StartRecommendAsync() { StartRoutine(DataManager::RecommendInitialAsync()); }
 
 void GameManager::GameOver() {
     PanelManager& panels = PanelManager::Instance();

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Routine.h"
+#include "game/data/SceneLoadingPanel.h"
 #include "game/framework/GameChannel.h"
 #include "game/framework/GameState.h"
 
@@ -29,11 +30,9 @@ public:
     GameState state = GameState::None;
     bool isPause = false;
 
-    // The boot loading screen's part of start-up, wired by whoever builds the first scene:
-    // opening it before the copy, and taking over once the copy is done. Until it is wired,
-    // the boot picture of the first scene stays.
-    std::function<void()> openBootScreen;
-    std::function<void()> openStartCoroutine;
+    // The boot loading screen of the first scene, wired by the scene: it opens before the copy
+    // and takes over once the copy is done.
+    eng::CompRef<SceneLoadingPanel> sceneLoadingPanel;
 
     void StartGame();
     // Copies the shipped files, then runs `callBack`.
@@ -43,7 +42,8 @@ public:
     // The copy is done: the game is playing and the boot loading screen takes over.
     void isReady();
     // Starts the download of the recommended games' pictures on the start-up object, so that it
-    // outlives the screen that asked; the start menu asks each time it opens.
+    // outlives the screen that asked (DataManager::RecommendInitialAsync); the start menu asks
+    // each time it opens, and a start while one runs does nothing.
     void StartRecommendAsync();
     // The run is over: every panel, then every small view, directly under the main layer closes.
     void GameOver();

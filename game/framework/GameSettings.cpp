@@ -23,7 +23,13 @@ json MakeDefaults() {
           {"isTestShareGame", false},
           {"gameChannel", 0},
           {"isRatherWidth", false}}},
-        {"cloud", {{"clientID", ""}, {"tokenID", ""}}},
+        {"cloud",
+         {{"clientID", ""},
+          {"tokenID", ""},
+          // No server: a fresh machine starts offline at once, with the kept or the shipped record.
+          {"serverURL", ""},
+          {"onlineRecordId", ""},
+          {"timeoutMs", PathConstant::DefaultCloudTimeoutMs}}},
         {"adScenarios", scenarios},
         {"ads", {{"appId", ""}, {"appKey", ""}, {"rewardVideoPlacementId", ""}}},
         {"network", {{"dateUrl", ""}}},
@@ -139,6 +145,11 @@ std::string GameSettings::GetString(std::string_view key) {
 void GameSettings::ApplyToConstants() {
     PathConstant::clientID = GetString("/cloud/clientID");
     PathConstant::tokenID = GetString("/cloud/tokenID");
+    PathConstant::serverURL = GetString("/cloud/serverURL");
+    PathConstant::onlineRecordId = GetString("/cloud/onlineRecordId");
+    // A time-out of 0 or less would let a request wait for ever.
+    const int32_t timeout = GetInt("/cloud/timeoutMs");
+    PathConstant::cloudTimeoutMs = timeout > 0 ? timeout : PathConstant::DefaultCloudTimeoutMs;
     for (const auto& [type, scenario] : SettingConstant::adScenarioDic)
         if (type != ADRewardType::None) SettingConstant::adScenarioDic.Set(type, GetString("/adScenarios/" + EnumName(type)));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,12 @@ public:
     // The cloud account's client id and token: deployment settings, filled in at start.
     static inline std::string clientID;
     static inline std::string tokenID;
+    // The cloud store's server address (empty: no server, start-up stays offline), the object id
+    // of the online record, and how long a request to it may take, in milliseconds.
+    static inline std::string serverURL;
+    static inline std::string onlineRecordId;
+    static constexpr int32_t DefaultCloudTimeoutMs = 3000;
+    static inline int32_t cloudTimeoutMs = DefaultCloudTimeoutMs;
 
     // "pic/ui/" + panelName: the bundle of one screen's pictures.
     static std::string GetUIPicPath(std::string_view panelName);

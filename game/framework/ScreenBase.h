@@ -52,6 +52,10 @@ public:
 protected:
     ScreenBase() = default;
 
+    // Counts the screen as open without the manager: for the boot loading screen, which the
+    // start-up object drives itself, so that Closed closes it like any other.
+    void OpenedByItsScene() { opened_ = true; }
+
     // Screens bind their own widgets here and call their base's; the base reads the settings.
     virtual void BindFields(TemplateBinder& binder);
     void Awake() override { Bind(); }

@@ -277,8 +277,8 @@ void DymanicProxy::LinkPanelUIInitial() {
     LinkUIBGDic.clear();
     if (!saveData->has_playermodel()) return;
     for (const int32_t id : saveData->playermodel().sharegametaptapid()) {
-        SpritePtr icon = LoadSpriteFromFile(std::to_string(id) + "_icon.png");
-        SpritePtr main = icon ? LoadSpriteFromFile(std::to_string(id) + "_main.png") : nullptr;
+        SpritePtr icon = LoadSpriteFromFile(DataManager::ShareGameIconFile(id));
+        SpritePtr main = icon ? LoadSpriteFromFile(DataManager::ShareGameMainFile(id)) : nullptr;
         if (!icon || !main) continue;
         LinkUIIconDic[id] = std::move(icon);
         LinkUIBGDic[id] = std::move(main);

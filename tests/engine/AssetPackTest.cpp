@@ -37,7 +37,7 @@ TEST_F(PackedAssets, TheVersionFileListsEveryShippedFileWithItsHash) {
         tables += path.starts_with("res/DataTable/");
         records += path == "res/OnlineRecord.json";
     }
-    EXPECT_EQ(bundles, 28);  // the manifest and the 27 bundles
+    EXPECT_EQ(bundles, 29);  // the manifest and the 28 bundles
     EXPECT_EQ(records, 1) << "the default online record ships for when the cloud store is out of reach";
     if (fs::is_directory(root / "res/DataTable")) {
         EXPECT_EQ(tables, std::distance(fs::directory_iterator(root / "res/DataTable"), {}));

@@ -89,6 +89,26 @@ TEST_F(HttpDownloadTest, AFailedDownloadKeepsTheOldFileAndLeavesNothingBehind) {
     }
 }
 
+TEST_F(HttpDownloadTest, ABodyItsCheckRefusesKeepsTheOldFile) {
+    fs::create_directories(data / "share");
+    std::ofstream(data / "share/7.png") << "old";
+    eng::HttpRequest request;
+    request.url = server.Url("/pic");
+    std::string seen;
+    const eng::HttpCall call = client.Download(request, data.Path() / "share", "7.png", {},
+                                               [&seen](const eng::HttpResponse& answer, std::string* why) {
+                                                   seen = answer.body;
+                                                   *why = "not wanted";
+                                                   return false;
+                                               });
+    ASSERT_TRUE(testsupport::StepUntil(engine, [&] { return call.result.Ready(); }));
+    EXPECT_EQ(call.result.Get().error, eng::HttpError::Refused);
+    EXPECT_EQ(call.result.Get().errorText, "not wanted");
+    EXPECT_EQ(seen, kPicture);
+    EXPECT_EQ(ReadFile(data / "share/7.png"), "old");
+    EXPECT_EQ(FilesUnder(data / "share"), std::vector<std::string>{"7.png"});
+}
+
 TEST_F(HttpDownloadTest, NamesOutsideTheFolderAreRefusedBeforeAnyRequest) {
     const std::string escapeToOutside = "../" + outside.Path().filename().string() + "/x.png";
     for (const std::string& name : {escapeToOutside, std::string("a/../../x.png"), (outside / "x.png").string(),

@@ -46,18 +46,14 @@ protected:
         eng::Log::SetEnabled(true);
     }
 
-    // The first scene's start-up object, woken now and started in the first frame.
-    GameManager* StartUp() {
-        GameManager* manager = eng::Node::Create("GameManager")->AddComponent<GameManager>();
-        manager->openStartCoroutine = [this] { ++handOvers; };
-        return manager;
-    }
+    // A start-up object without the first scene's boot screen, woken now and started in the
+    // first frame (the boot screen's part has tests of its own).
+    GameManager* StartUp() { return eng::Node::Create("GameManager")->AddComponent<GameManager>(); }
 
     testsupport::TempDir root;
     fs::path streaming = root / "assets";
     fs::path persistent = root / "data";
     testsupport::HeadlessEngine engine;
-    int handOvers = 0;
 };
 
 }  // namespace
@@ -83,14 +79,13 @@ TEST_F(GameManagerTest, StartsTheGame) {
     EXPECT_TRUE(log.Contains("游戏初始化完成"));
     EXPECT_EQ(progress, 0.0f);
     EXPECT_EQ(caption, "司机正在使用缺德地图导航....");
-    EXPECT_EQ(handOvers, 1);
+    EXPECT_TRUE(log.Contains("第一个场景没有启动加载界面")) << log.Text();
 
     // A second start-up object stays idle.
     GameManager* second = StartUp();
     engine.Step();
     EXPECT_EQ(GameManager::Instance(), manager);
     EXPECT_EQ(second->state, GameState::None);
-    EXPECT_EQ(handOvers, 1);
 }
 
 TEST_F(GameManagerTest, SettingsFileWrittenWithDefaultsAndRead) {

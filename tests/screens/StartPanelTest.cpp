@@ -243,6 +243,7 @@ TEST_F(StartPanelTest, WithoutALatestVersionTheRecordIsFetchedAFewTimesThenTheMe
             };
             fetches = 0;
             fetchWorks = works;
+            SettingConstant::LatestVersion.reset();  // the first opening's real fetch gave the shipped record
         });
         ASSERT_NE(menu, nullptr);
         engine.Step(60 * 10, 1.f / 60);

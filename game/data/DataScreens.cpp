@@ -1,0 +1,5 @@
+#include "game/data/DataScreens.h"
+
+#include "game/data/SceneLoadingPanel.h"
+
+void DataScreens::Register(ScreenList& screens) { screens.Panel<SceneLoadingPanel>(); }
