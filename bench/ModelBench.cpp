@@ -157,11 +157,7 @@ void BM_NightAndMorning(benchmark::State& state) {
     state.counters["save requests per night"] = static_cast<double>(requests) / static_cast<double>(nights);
     state.counters["writes during a night"] = static_cast<double>(writesDuringNights) / static_cast<double>(nights);
     state.counters["writes at the frame's end"] = static_cast<double>(frameWrites);
-    DataManager::PlayerProxy.reset();
-    DataManager::RoleProxy.reset();
-    DataManager::WorldProxy.reset();
-    DataManager::DymanicProxy.reset();
-    DataManager::Instance() = DataManager{};
+    DataManager::Reset();
 }
 BENCHMARK(BM_NightAndMorning)->Unit(benchmark::kMicrosecond);
 

@@ -73,11 +73,7 @@ public:
         engine_->RenderFrame();
     }
     ~MidRunHome() {
-        DataManager::PlayerProxy.reset();
-        DataManager::RoleProxy.reset();
-        DataManager::WorldProxy.reset();
-        DataManager::DymanicProxy.reset();
-        DataManager::Instance() = DataManager{};
+        DataManager::Reset();
         engine_.reset();
         eng::Log::SetEnabled(true);
         std::error_code ec;

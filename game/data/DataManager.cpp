@@ -145,6 +145,14 @@ void DataManager::LogMissingId(std::string_view table, int32_t settingid) {
 
 // ---- The saved game
 
+void DataManager::Reset() {
+    PlayerProxy.reset();
+    RoleProxy.reset();
+    WorldProxy.reset();
+    DymanicProxy.reset();
+    Instance() = DataManager{};
+}
+
 void DataManager::SetSaveData(std::unique_ptr<ProtoBuf::SaveData> message) {
     // The previous save outlives the model objects built over it.
     const std::unique_ptr<ProtoBuf::SaveData> previous = std::move(saveData_);

@@ -159,6 +159,9 @@ public:
     static std::unique_ptr<::WorldProxy> WorldProxy;
     static std::unique_ptr<::RoleProxy> RoleProxy;
     static std::unique_ptr<::PlayerProxy> PlayerProxy;
+    // Drops the model objects and the installed save and tables, as at the program's start
+    // (tools, benchmarks and tests that start over). The model objects go first: they point into the save.
+    static void Reset();
 
     // The installed save; null until start-up loads or creates it.
     ProtoBuf::SaveData* saveData() const { return saveData_.get(); }

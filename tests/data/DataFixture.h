@@ -22,14 +22,7 @@ protected:
     }
     void TearDown() override { Reset(); }
 
-    // The model objects point into the hub's save, so they go before it.
-    static void Reset() {
-        DataManager::PlayerProxy.reset();
-        DataManager::RoleProxy.reset();
-        DataManager::WorldProxy.reset();
-        DataManager::DymanicProxy.reset();
-        DataManager::Instance() = DataManager{};
-    }
+    static void Reset() { DataManager::Reset(); }
 
     DataManager& Data() { return DataManager::Instance(); }
 

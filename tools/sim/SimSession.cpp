@@ -28,11 +28,7 @@ void CoverAndRun(const eng::Args& args) {
 
 SimSession::SimSession(const std::string& assetFolder, const std::string& dataFolder, Saves saves) {
     eng::Log::SetEnabled(false);
-    DataManager::PlayerProxy.reset();
-    DataManager::RoleProxy.reset();
-    DataManager::WorldProxy.reset();
-    DataManager::DymanicProxy.reset();
-    DataManager::Instance() = DataManager{};
+    DataManager::Reset();
     if (!eng::Application::SetFolders(assetFolder, dataFolder, &error_)) return;
     if (StreamingFilesCopy::Run().failed > 0) {
         error_ = "the shipped files of " + assetFolder + " could not be copied to " + dataFolder;
@@ -55,11 +51,7 @@ SimSession::SimSession(const std::string& assetFolder, const std::string& dataFo
 SimSession::~SimSession() {
     EventCenter::RemoveAllListener(EventDef::MaskPanelUseToConfinement);
     PanelManager::Instance().RecordOpenRequests(false);
-    DataManager::PlayerProxy.reset();
-    DataManager::RoleProxy.reset();
-    DataManager::WorldProxy.reset();
-    DataManager::DymanicProxy.reset();
-    DataManager::Instance() = DataManager{};
+    DataManager::Reset();
     engine_.reset();
     PictureLoader::SetEnabled(true);
     eng::Log::SetEnabled(true);
