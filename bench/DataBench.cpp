@@ -50,7 +50,7 @@ void WriteGeneratedTables(const fs::path& folder, int rowsPerTable) {
 void PrepareTables(const fs::path& dataFolder) {
     const fs::path target = dataFolder / "res" / "DataTable";
     const char* named = std::getenv("FROSTYARD_TABLES");
-    const fs::path shipped = named ? fs::path(named) : fs::path(__FILE__).parent_path().parent_path() / "content" / "DataTable";
+    const fs::path shipped = named ? fs::path(named) : fs::path(FROSTYARD_SOURCE_DIR) / "content" / "DataTable";
     std::error_code ec;
     if (fs::is_directory(shipped, ec)) {
         fs::create_directories(target);
