@@ -192,18 +192,6 @@ protected:
         engine->GetInput().PushUp(at);
         engine.Step();
     }
-    // Presses on `from`, drags past the threshold, moves over `to` and lets go there.
-    void Drag(const eng::Node* from, const eng::Node* to) {
-        auto& input = engine->GetInput();
-        const eng::Vec2 start = screentest::ScreenPoint(from), end = screentest::ScreenPoint(to);
-        input.PushDown(start);
-        input.PushMove({start.x + 30, start.y + 30});
-        engine.Step();
-        input.PushMove(end);
-        engine.Step();
-        input.PushUp(end);
-        engine.Step();
-    }
     static int Number(const PanelBase* screen, const std::string& text) {
         const eng::Node* node = TemplateBinder(screen->GetNode()).Find(text);
         const std::string shown = node ? node->GetComponent<eng::Text>()->GetText() : "";
@@ -312,7 +300,7 @@ protected:
             for (BagItemSingle* card : home.cardBagContent->GetComponentsInChildren<BagItemSingle>()) {
                 if (!card->IsOpen()) continue;
                 const int before = BagCount();
-                Drag(card->GetNode(), prisoner);
+                screentest::Drag(engine, card->GetNode(), prisoner);
                 if (BagCount() >= before) return false;
                 ++journal.cardsUsed;
                 return true;
