@@ -19,6 +19,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameUpdateMgr.h"
 #include "game/framework/GuideId.h"
+#include "game/framework/GuideService.h"
 #include "game/framework/ItemDragLock.h"
 #include "game/framework/ItemUseEffectType.h"
 #include "game/framework/PanelManager.h"
@@ -232,7 +233,10 @@ void ScorePanel::WireDeveloperButtons() {
 }
 
 void ScorePanel::ShowTutorialCardOrDailyGift() {
-    if (DataManager::PlayerProxy->GetGuideStatus(static_cast<int32_t>(GuideId::Guide_ScorePanel_UseItemCard)) != 1) {
+    // The demo card is not in the bag; only the tutorial finishes its step, so without one it
+    // would come back at every opening as a free card.
+    if (GuideService::Get() &&
+        DataManager::PlayerProxy->GetGuideStatus(static_cast<int32_t>(GuideId::Guide_ScorePanel_UseItemCard)) != 1) {
         ProtoBuf::ItemData demo;
         demo.set_id(DemoCardId);
         demo.set_itemcount(1);

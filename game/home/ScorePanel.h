@@ -43,7 +43,8 @@ public:
     static constexpr int32_t WorkingToday = 2;
     static constexpr int32_t DeveloperStart = 1001;
     static constexpr float IdlePoseTime = 10.f;
-    // The tutorial's demo card, shown while the first tutorial step is unfinished.
+    // The tutorial's demo card, shown while a tutorial is installed and its first step is
+    // unfinished.
     static constexpr int32_t DemoCardId = 102;
     // The SSR card: counted in txt_cardCount, never listed.
     static constexpr int32_t SsrCardId = 101;

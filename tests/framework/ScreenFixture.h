@@ -110,6 +110,20 @@ eng::Vec2 ScreenPoint(const Widget* widget, float fx = 0.5f, float fy = 0.5f) {
     return {screen.x, screen.y};
 }
 
+// Presses the pointer on `from`, drags it past the drag threshold, moves it over `to` and lets go
+// there, a frame after each move.
+inline void Drag(testsupport::HeadlessEngine& engine, const eng::Node* from, const eng::Node* to) {
+    auto& input = engine->GetInput();
+    const eng::Vec2 start = ScreenPoint(from), end = ScreenPoint(to);
+    input.PushDown(start);
+    input.PushMove({start.x + 30, start.y + 30});
+    engine.Step();
+    input.PushMove(end);
+    engine.Step();
+    input.PushUp(end);
+    engine.Step();
+}
+
 // The colour (red, green, blue) of the rendered picture at fractions of a widget's rect.
 template <class Widget>
 std::array<int, 3> ColourAt(const eng::Renderer::Pixels& pixels, const Widget* widget, float fx = 0.5f, float fy = 0.5f) {

@@ -64,18 +64,7 @@ protected:
     ConfirmPanel* Confirm() { return dynamic_cast<ConfirmPanel*>(manager.OpenedPanel(PoolType::ConfirmPanel)); }
     BatchItemPanel* Batch() { return dynamic_cast<BatchItemPanel*>(manager.OpenedPanel(PoolType::BatchItemPanel)); }
 
-    // Presses on `from`, drags past the threshold, moves over `to` and lets go there.
-    void Drag(const eng::Node* from, const eng::Node* to) {
-        auto& input = engine->GetInput();
-        const eng::Vec2 start = screentest::ScreenPoint(from), end = screentest::ScreenPoint(to);
-        input.PushDown(start);
-        input.PushMove({start.x + 30, start.y + 30});
-        engine.Step();
-        input.PushMove(end);
-        engine.Step();
-        input.PushUp(end);
-        engine.Step();
-    }
+    void Drag(const eng::Node* from, const eng::Node* to) { screentest::Drag(engine, from, to); }
 };
 
 }  // namespace

@@ -98,7 +98,9 @@ TEST_F(ComicPanelTest, OnceTheIntroDialogueIsDoneTheComicGivesTheModesMoneyAndTh
         PressThrough(*comic);
         EXPECT_EQ(Money() - money, c.money);
         EXPECT_NEAR(Fate() - fate, c.fate, 1e-5);
-        EXPECT_EQ(RoleRecordPtr()->ishappyplaycardget(), c.dailyPass ? 2 : 0);
+        // The comic marks the pass's gift of the run as due (2); the home screen it opens pays it (1).
+        EXPECT_EQ(RoleRecordPtr()->ishappyplaycardget(), c.dailyPass ? 1 : 0);
+        EXPECT_EQ(Requests("EventHappenPanel").size(), c.dailyPass ? 1u : 0u);
         const std::vector<eng::Args> home = Requests("ScorePanel");
         ASSERT_EQ(home.size(), 1u);
         EXPECT_EQ(eng::Arg<ProtoBuf::RoleData*>(home[0], 0, "test"), RoleRecordPtr());

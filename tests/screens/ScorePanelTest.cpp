@@ -10,6 +10,7 @@
 #include "game/framework/AchieveType.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/ConfirmPanel.h"
+#include "game/framework/GuideService.h"
 #include "game/framework/ItemUseEffectType.h"
 #include "game/framework/SettingConstant.h"
 #include "game/home/AdditionSingle.h"
@@ -26,6 +27,14 @@
 
 namespace {
 
+// A tutorial that only has to be installed: it registers and finishes nothing.
+class SilentTutorial : public GuideService {
+public:
+    void AddGuideListener(int, const GuideFocusInfo&) override {}
+    void RemoveNewGuideListener(int, bool) override {}
+    bool IsForced(int) const override { return false; }
+};
+
 class ScorePanelTest : public HomeScreenFixture {
 protected:
     void SetUp() override {
@@ -35,6 +44,7 @@ protected:
         manager.RecordOpenRequests(true);
     }
     void TearDown() override {
+        GuideService::Install(nullptr);
         SettingConstant::DrawCardCountDic.Clear();
         SettingConstant::NewMousePanelDic.Clear();
         HomeScreenFixture::TearDown();
@@ -241,6 +251,7 @@ TEST_F(ScorePanelTest, TheBagListsTheTabsCardsAndOnlyCountsTheSsrCards) {
 }
 
 TEST_F(ScorePanelTest, TheTutorialsDemoCardStandsAfterTheFoodCardsAndTheDailyGiftWaits) {
+    GuideService::Install(std::make_unique<SilentTutorial>());
     Role().AddItem(103, 1);
     RoleRecord().set_ishappyplaycardget(2);
     FinishTutorial(false);
@@ -259,6 +270,19 @@ TEST_F(ScorePanelTest, TheTutorialsDemoCardStandsAfterTheFoodCardsAndTheDailyGif
     Open();
     EXPECT_EQ(RoleRecord().ishappyplaycardget(), 1);
     EXPECT_EQ(Requests("EventHappenPanel"), 1) << "the daily pass's gift of this run";
+}
+
+// Without a tutorial nothing would ever finish the demo card's step: it would come back at every
+// opening as a free card.
+TEST_F(ScorePanelTest, WithoutATutorialThereIsNoDemoCardAndTheDailyGiftIsPaid) {
+    Role().AddItem(103, 1);
+    RoleRecord().set_ishappyplaycardget(2);
+    FinishTutorial(false);
+    ScorePanel* home = Open();
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(BagCards(*home), std::vector<int32_t>{103});
+    EXPECT_EQ(RoleRecord().ishappyplaycardget(), 1);
+    EXPECT_EQ(Requests("EventHappenPanel"), 1);
 }
 
 TEST_F(ScorePanelTest, DrawsWarnAtTheSanityThresholdAndPayTheirPrice) {
