@@ -3,6 +3,8 @@
 #include "game/market/BookCardSingle.h"
 #include "game/market/ChooseCardSingle.h"
 #include "game/market/DrawCardSingle.h"
+#include "game/market/GambelLeavePanel.h"
+#include "game/market/MarketPanel.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/ThiefPanelSingle.h"
 
@@ -12,4 +14,5 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Single<ChooseCardSingle>();
     screens.Single<SwitchItemSingle>();
     screens.Single<ThiefPanelSingle>();
+    screens.Panel<MarketPanel>().Panel<GambelLeavePanel>();
 }

@@ -5,9 +5,6 @@
 // card used and a draw a day, the nights under the curtain, the morning reports, the plots, the
 // market calls, the death by neglect, the game-over screen and back to the start menu; then the
 // save on disk, and a second run on the same save.
-//
-// The market screen is not built yet; a stand-in takes its place (below), so that the first
-// appearances that call the prisoner to the market (and block the sleep until then) can be met.
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
@@ -29,8 +26,6 @@
 #include "game/data/GameScenes.h"
 #include "game/framework/CommonUtil.h"
 #include "game/framework/EventCenter.h"
-#include "game/framework/NPCType.h"
-#include "game/framework/ObjectPoolManager.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/TemplateBinder.h"
 #include "game/home/BagItemSingle.h"
@@ -50,57 +45,6 @@
 #include "tests/data/SaveDecode.h"
 
 namespace {
-
-// The market as far as the home screen needs it: opening plays the first appearance that called
-// the prisoner (and clears the call), and the home button runs the way home under the curtain
-// (out of the market, the home screen opened, the tiredness chance of the trip). Nothing else of
-// the market, so no card is traded and nothing is stolen on the way.
-class MarketStandIn : public PanelBase {
-    ENG_COMPONENT(MarketStandIn)
-public:
-    ProtoBuf::RoleData* role = nullptr;
-
-    void DataInit(const eng::Args& args) override {
-        const auto* given = eng::ArgPtr<ProtoBuf::RoleData*>(args, 0);
-        role = given ? *given : nullptr;
-    }
-    void OnOpenIng() override {
-        PanelBase::OnOpenIng();
-        PanelManager& manager = PanelManager::Instance();
-        ProtoBuf::WorldModel& world = *DataManager::GetWorldModel();
-        if (world.forcetomarket() != 0) {
-            const auto caller = static_cast<NPCType>(world.forcetomarket());
-            manager.OpenPanel<PlotPanel>(manager.GetParentOfPanel(PanelType::MainPanel), true,
-                                         PlotPanel::MakeArgs(DataManager::WorldProxy->GetShowUpPlot(caller)));
-            world.set_forcetomarket(0);
-        }
-        eng::CompRef<MarketStandIn> self(this);
-        AddBtnListener(TemplateBinder(GetNode()).Optional<eng::Button>("btn_toHome"), [self] {
-            EventCenter::Call(EventDef::MaskPanelUseToHome, std::vector<EventCenter::Callback>{[self] {
-                if (self) self->ToHome();
-            }});
-        });
-    }
-    void ToHome() {
-        DataManager::WorldProxy->SetIsInMarket(false);
-        PanelManager& manager = PanelManager::Instance();
-        manager.OpenPanel<ScorePanel>(manager.GetParentOfPanel(PanelType::MainPanel), true, ScorePanel::MakeArgs(role));
-        DataManager::RoleProxy->AddTempStatus("劳累几率增加");
-        Closed();
-    }
-
-    // The stand-in's object, pooled as the market's so that the home screen's trip opens it.
-    static void Pool() {
-        eng::Node* root = eng::Node::Create("MarketPanel");
-        root->Transform().SetSizeDelta({1080, 1920});
-        eng::Node* home = eng::Node::Create("btn_toHome", root);
-        home->Transform().SetSizeDelta({300, 200});
-        home->AddComponent<eng::Image>();
-        home->AddComponent<eng::Button>();
-        root->AddComponent<MarketStandIn>();
-        ObjectPoolManager::Instance().SaveObject(PoolType::MarketPanel, root, false);
-    }
-};
 
 // What the player saw and did, for the checks after the play.
 struct Journal {
@@ -151,7 +95,6 @@ protected:
         engine->Scenes().LoadScene(GameScenes::kBoot);
         ASSERT_TRUE(testsupport::StepUntil(engine, [this] { return TopName() == "StartPanel"; }))
             << "the start menu never came; on top: " << TopName();
-        MarketStandIn::Pool();
     }
 
     // The open panel that takes the pointer: the last open one of the hit layer, else of the main

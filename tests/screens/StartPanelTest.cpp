@@ -143,7 +143,9 @@ TEST_F(StartPanelTest, ContinueReopensTheMarketOrPlaysTheDialoguesAndOpensTheHom
         const eng::Args& last = run->args;
         ASSERT_EQ(last.size(), 1u);
         EXPECT_EQ(std::any_cast<ProtoBuf::RoleData*>(last[0]), &Role());
-        EXPECT_TRUE(AudioManager::Instance().isAudioSourcePlaying(AudioSourceType::BGM, AudioClipName::Home));
+        // The yard plays its own music over the menu's.
+        const AudioClipName music = c.atMarket ? AudioClipName::Market : AudioClipName::Home;
+        EXPECT_TRUE(AudioManager::Instance().isAudioSourcePlaying(AudioSourceType::BGM, music));
         EXPECT_FALSE(menu->IsOpen());
     }
     // The dialogues in order; the second pays the day's money (the role value truncated).
