@@ -40,6 +40,7 @@
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/SpecialEventManager.h"
+#include "game/market/MarketPanel.h"
 #include "game/model/WorldProxy.h"
 #include "game/story/BookPanel.h"
 #include "game/story/DrawCardPanel.h"
@@ -679,7 +680,7 @@ void ScorePanel::ListenForMarketVideo(bool on) {
 
 void ScorePanel::OpenMarket() {
     DataManager::WorldProxy->SetIsInMarket(true);
-    Manager().OpenPanel("MarketPanel", MainLayer(), true, {CurrentRole()});
+    Manager().OpenPanel<MarketPanel>(MainLayer(), true, MarketPanel::MakeArgs(CurrentRole()));
 }
 
 void ScorePanel::ToMarket() {

@@ -20,6 +20,7 @@
 #include "game/framework/PathConstant.h"
 #include "game/framework/RoleHiddenValue.h"
 #include "game/framework/SettingConstant.h"
+#include "game/market/MarketPanel.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
@@ -212,7 +213,7 @@ void StartPanel::ContinueGame() {
     if (!audio.isAudioSourcePlaying(AudioSourceType::BGM, AudioClipName::Home))
         audio.PlayAudio(AudioClipName::Home, AudioSourceType::BGM, true, 1);
     if (DataManager::WorldProxy->IsInMarket()) {
-        OpenOnMainLayer("MarketPanel", {role});
+        OpenOnMainLayer("MarketPanel", MarketPanel::MakeArgs(role));
     } else {
         PanelManager& panels = PanelManager::Instance();
         for (int dialogue : kHomeDialogues)
