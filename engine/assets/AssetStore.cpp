@@ -124,27 +124,37 @@ Renderer* AssetStore::Target() const {
     return Engine::Exists() ? &Engine::Get().GetRenderer() : nullptr;
 }
 
+Renderer* AssetStore::TargetFor(const std::string& source) const {
+    Renderer* target = Target();
+    if (!target) Log::Error("the picture {} cannot be loaded without a renderer", source);
+    return target;
+}
+
 SpritePtr AssetStore::DecodeSprite(const std::string& name, const std::string& source, const std::vector<uint8_t>& png,
                                    const std::optional<std::string>& side) {
-    Renderer* target = Target();
-    if (!target) {
-        Log::Error("the picture {} cannot be loaded without a renderer", source);
-        return nullptr;
-    }
-    return SpriteDecoder::Decode(*target, name, source, png, side);
+    Renderer* target = TargetFor(source);
+    return target ? SpriteDecoder::Decode(*target, name, source, png, side) : nullptr;
+}
+
+SpritePtr AssetStore::BundleSprite(const std::string& bundle, const std::string& asset, Bytes png) {
+    const auto& from = bundles_.at(bundle);
+    const std::string source = from->Path() + ":" + asset;
+    Renderer* target = TargetFor(source);
+    if (!target) return nullptr;
+    auto sprite = SpriteDecoder::DecodeDeferred(*target, asset, source, std::move(png),
+                                                from->ReadText(asset + std::string(kSpriteSideExtension)));
+    if (sprite) sprites_.try_emplace(bundle + ":" + asset, sprite);
+    return sprite;
 }
 
 SpritePtr AssetStore::LoadSprite(const std::string& bundle, const std::string& asset) {
-    const std::string key = bundle + ":" + asset;
-    if (auto cached = sprites_.find(key); cached != sprites_.end()) return cached->second;
+    if (auto cached = sprites_.find(bundle + ":" + asset); cached != sprites_.end()) return cached->second;
     std::shared_ptr<Bundle> from;
     const auto entry = ReadEntry(bundle, asset, AssetKind::Sprite, &from);
     if (!entry) return nullptr;
-    const auto png = from->Read(*entry);
+    auto png = from->Read(*entry);
     if (!png) return nullptr;
-    auto sprite = DecodeSprite(asset, from->Path() + ":" + *entry, *png, from->ReadText(asset + std::string(kSpriteSideExtension)));
-    if (sprite) sprites_[key] = sprite;
-    return sprite;
+    return BundleSprite(bundle, asset, std::make_shared<const std::vector<uint8_t>>(std::move(*png)));
 }
 
 Bytes AssetStore::LoadSound(const std::string& bundle, const std::string& asset) {
@@ -234,13 +244,9 @@ Future<SpritePtr> AssetStore::LoadSpriteAsync(const std::string& bundle, const s
         return future;
     }
     ReadAsync(bundle, asset, AssetKind::Sprite).Then([this, promise, bundle, asset, key](const Bytes& png) {
-        SpritePtr sprite;
-        if (png) {
-            auto from = bundles_.at(bundle);
-            sprite = DecodeSprite(asset, from->Path() + ":" + asset, *png, from->ReadText(asset + std::string(kSpriteSideExtension)));
-            if (sprite) sprites_.try_emplace(key, sprite);
-        }
-        promise.SetValue(sprite);
+        // A read that raced with LoadSprite keeps the picture that one cached.
+        if (auto cached = sprites_.find(key); cached != sprites_.end()) promise.SetValue(cached->second);
+        else promise.SetValue(png ? BundleSprite(bundle, asset, png) : nullptr);
     });
     return future;
 }

@@ -48,7 +48,9 @@ public:
     static constexpr const char* kManifestBundle = "AB";
     static constexpr const char* kManifestEntry = "AssetBundleManifest";
 
-    // Pictures are uploaded to `renderer`, or to the engine's renderer when it is null.
+    // Pictures are uploaded to `renderer`, or to the engine's renderer when it is null. A bundle's
+    // pictures are decoded and uploaded when first drawn (deferred textures), so loading one costs
+    // only reading its bytes; pictures of the fallback and writable folders are decoded at once.
     explicit AssetStore(AssetFolders folders, Renderer* renderer = nullptr);
     ~AssetStore();
     AssetStore(const AssetStore&) = delete;
@@ -105,6 +107,10 @@ private:
     std::optional<std::string> ReadJsonText(const std::string& bundle, const std::string& asset, AssetKind kind);
     SpritePtr DecodeSprite(const std::string& name, const std::string& source, const std::vector<uint8_t>& png,
                            const std::optional<std::string>& side);
+    // A picture of a loaded bundle from its bytes, decoded at its first draw, and cached.
+    SpritePtr BundleSprite(const std::string& bundle, const std::string& asset, Bytes png);
+    // The renderer pictures go to; null with an error line naming `source` when there is none.
+    Renderer* TargetFor(const std::string& source) const;
     std::optional<std::string> ResourceFile(const std::string& path, AssetKind kind) const;
     Renderer* Target() const;
     void WatchPending();
@@ -116,7 +122,7 @@ private:
     bool manifestTried_ = false;
     std::map<std::string, std::shared_ptr<Bundle>> bundles_;
     std::set<std::string> failedBundles_;
-    std::map<std::string, SpritePtr> sprites_;  // "bundle:asset" -> decoded picture
+    std::map<std::string, SpritePtr> sprites_;  // "bundle:asset" -> picture
     std::map<std::string, JsonPtr> templates_;
     int filesOpened_ = 0;
 

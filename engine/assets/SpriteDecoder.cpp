@@ -35,16 +35,37 @@ uint32_t ReadBigEndian(std::span<const uint8_t> bytes, size_t at) {
     return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
 }
 
+struct PictureSize {
+    uint32_t width, height;
+};
+
+// The size a PNG header gives, or none when the bytes do not start as a PNG picture.
+std::optional<PictureSize> ReadPngSize(std::span<const uint8_t> png) {
+    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    constexpr size_t kHeaderEnd = sizeof(kSignature) + 8;  // the signature, IHDR's length and name, width, height
+    if (png.size() < kHeaderEnd || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) return std::nullopt;
+    return PictureSize{ReadBigEndian(png, 16), ReadBigEndian(png, 20)};
+}
+
+// A sprite of the whole texture, its side file applied.
+std::shared_ptr<const Sprite> MakeSprite(const std::string& name, std::shared_ptr<Texture> texture,
+                                         const std::optional<std::string>& side, const std::string& source) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->name = name;
+    sprite->texture = std::move(texture);
+    if (side) SpriteDecoder::ApplySide(*sprite, *side, source);
+    return sprite;
+}
+
 }  // namespace
 
 bool SpriteDecoder::IsPicture(std::span<const uint8_t> png, int maxSide, std::string* why) {
-    static constexpr uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
-    constexpr size_t kHeaderEnd = sizeof(kSignature) + 8;  // the signature, IHDR's length and name, width, height
-    if (png.size() < kHeaderEnd || !std::equal(std::begin(kSignature), std::end(kSignature), png.begin())) {
+    const std::optional<PictureSize> size = ReadPngSize(png);
+    if (!size) {
         *why = "not a PNG picture";
         return false;
     }
-    const uint32_t width = ReadBigEndian(png, 16), height = ReadBigEndian(png, 20);
+    const auto [width, height] = *size;
     if (width == 0 || height == 0 || width > uint32_t(maxSide) || height > uint32_t(maxSide)) {
         *why = "a picture of " + std::to_string(width) + " x " + std::to_string(height) + " texels, more than " +
                std::to_string(maxSide) + " each way are refused";
@@ -87,11 +108,25 @@ std::shared_ptr<const Sprite> SpriteDecoder::Decode(Renderer& renderer, const st
     auto texture = Texture::FromSurface(renderer, surface);
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = name;
-    sprite->texture = std::move(texture);
-    if (side) ApplySide(*sprite, *side, source);
-    return sprite;
+    return MakeSprite(name, std::move(texture), side, source);
+}
+
+std::shared_ptr<const Sprite> SpriteDecoder::DecodeDeferred(Renderer& renderer, const std::string& name, const std::string& source,
+                                                            std::shared_ptr<const std::vector<uint8_t>> png,
+                                                            const std::optional<std::string>& side) {
+    const std::optional<PictureSize> size = ReadPngSize(*png);
+    constexpr uint32_t kLargestSide = 1u << 30;
+    if (!size || size->width == 0 || size->height == 0 || size->width > kLargestSide || size->height > kLargestSide) {
+        Log::Error("the picture {} does not decode: {}", source, size ? "its header gives no usable size" : "not a PNG picture");
+        return nullptr;
+    }
+    auto pixels = [png = std::move(png), source]() -> SDL_Surface* {
+        SDL_Surface* surface = DecodePng(*png);
+        if (!surface) Log::Error("the picture {} does not decode: {}", source, IMG_GetError());
+        return surface;
+    };
+    auto texture = Texture::Deferred(renderer, int(size->width), int(size->height), std::move(pixels));
+    return MakeSprite(name, std::move(texture), side, source);
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "engine/render/Sprite.h"
 
@@ -20,6 +21,13 @@ public:
     // error line when the picture does not decode.
     static std::shared_ptr<const Sprite> Decode(Renderer& renderer, const std::string& name, const std::string& source,
                                                 std::span<const uint8_t> png, const std::optional<std::string>& side);
+    // The same sprite with a deferred texture: only the header is read now, the pixels are
+    // decoded when the sprite is first drawn. Bytes that are not a PNG picture give null and one
+    // error line at once; a picture damaged past its header is reported at its first draw and
+    // draws nothing.
+    static std::shared_ptr<const Sprite> DecodeDeferred(Renderer& renderer, const std::string& name, const std::string& source,
+                                                        std::shared_ptr<const std::vector<uint8_t>> png,
+                                                        const std::optional<std::string>& side);
     // Whether the bytes are a PNG picture of at most maxSide texels each way that decodes whole;
     // the size is read from the header first, so an oversized picture is refused undecoded.
     // False with the reason in `why`; logs nothing.

@@ -102,7 +102,7 @@ void Renderer::FillRect(const Rect& dst, Color color, float angleDegrees, Vec2 p
 
 void Renderer::DrawTexture(const Texture& texture, const Rect& src, const Rect& dst, Color tint,
                            float angleDegrees, Vec2 pivot) {
-    if (!Visible(dst, tint)) return;
+    if (!Visible(dst, tint) || !texture.Handle()) return;
     SDL_Color c = tint.ToSdl();
     SDL_SetTextureColorMod(texture.Handle(), c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture.Handle(), c.a);

@@ -57,7 +57,8 @@ public:
     // Alpha-blended; rotated clockwise by angleDegrees around pivot (a fraction of dst).
     void FillRect(const Rect& dst, Color color, float angleDegrees = 0, Vec2 pivot = {0.5f, 0.5f});
     // src in texels, w == 0 means the whole texture; tint multiplies colour and alpha;
-    // rotated clockwise by angleDegrees around pivot (a fraction of dst).
+    // rotated clockwise by angleDegrees around pivot (a fraction of dst). A deferred texture gets
+    // its pixels here on its first draw; one without pixels draws nothing.
     void DrawTexture(const Texture& texture, const Rect& src, const Rect& dst, Color tint = {},
                      float angleDegrees = 0, Vec2 pivot = {0.5f, 0.5f});
     // Limits drawing to a canvas rectangle; nullopt draws everywhere again.

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL2/SDL_render.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -10,8 +11,16 @@ class Renderer;
 
 // A picture on the renderer's side. Owns its SDL_Texture; a texture that outlives its renderer
 // (whose destruction already freed every texture) simply lets go of the handle.
+//
+// A deferred texture knows its size from the start but gets its pixels only when it is first
+// drawn (its handle or opacity first asked for): pictures that are loaded but never shown cost
+// neither the decoding nor the memory. That happens once, on the main thread like every draw;
+// pixels that fail to come leave a texture that draws nothing.
 class Texture {
 public:
+    // Makes the pixels of a deferred texture: a picture the caller frees, or null after logging why.
+    using PixelSource = std::function<SDL_Surface*()>;
+
     // opaque: the picture has no transparent texel, so it may be copied without blending.
     Texture(SDL_Texture* handle, std::weak_ptr<const void> rendererLifetime, bool opaque);
     ~Texture();
@@ -22,20 +31,41 @@ public:
     static std::shared_ptr<Texture> FromSurface(Renderer& renderer, SDL_Surface* surface);
     // Loads a PNG file; null and one error line naming the path on failure.
     static std::shared_ptr<Texture> LoadFile(Renderer& renderer, const std::string& path);
+    // A width x height texture whose pixels `source` makes on first use, uploaded to `renderer`.
+    static std::shared_ptr<Texture> Deferred(Renderer& renderer, int width, int height, PixelSource source);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    SDL_Texture* Handle() const { return handle_; }
-    bool Opaque() const { return opaque_; }
+    // Null for a deferred texture whose pixels did not come (or whose renderer is gone).
+    SDL_Texture* Handle() const {
+        Realise();
+        return handle_;
+    }
+    bool Opaque() const {
+        Realise();
+        return opaque_;
+    }
+    // Whether the pixels have been made: always for a texture made from pixels, for a deferred
+    // one once it has been drawn.
+    bool Decoded() const { return !source_; }
     // Whether this texture was made by that renderer (and so may be drawn by it).
     bool IsFrom(const Renderer& renderer) const;
 
 private:
-    SDL_Texture* handle_;
+    Texture(Renderer& renderer, int width, int height, PixelSource source);
+    // Makes and uploads a deferred texture's pixels, the first time only.
+    void Realise() const {
+        if (source_) MakePixels();
+    }
+    void MakePixels() const;
+
+    mutable SDL_Texture* handle_ = nullptr;
     std::weak_ptr<const void> rendererLifetime_;
-    bool opaque_;
+    mutable bool opaque_ = false;
     int width_ = 0;
     int height_ = 0;
+    Renderer* renderer_ = nullptr;        // a deferred texture's, until its pixels are made
+    mutable PixelSource source_;          // empty once the pixels are made
 };
 
 }  // namespace eng
