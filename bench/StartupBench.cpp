@@ -3,8 +3,9 @@
 // built assets and no cloud store configured. The fixed waits of
 // the boot screen are left out by running each frame as one second (the one-second pause takes
 // one frame; the hundred frames of the climb still run, each doing only its progress step).
-// The parts are measured on their own too: the copy of the shipped files, the boot screen's
-// build, and the tables and the new save.
+// The parts are measured on their own too: the first drawn frames of the boot screen and of the
+// start menu, the copy of the shipped files, the boot screen's build, and the tables and the new
+// save.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -115,6 +116,33 @@ void BM_FirstFrameToStartMenu(benchmark::State& state) {
     eng::Log::SetEnabled(true);
 }
 BENCHMARK(BM_FirstFrameToStartMenu)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first drawn frame of the boot screen (argument 0) and of the start menu (1), with the
+// offscreen renderer: a bundle's pictures are decoded when first drawn, so this is where the
+// pictures a screen shows cost their decoding. The second draw of the same frame is measured
+// too (argument + 2) to tell the decoding from the drawing.
+void BM_FirstDrawnFrame(benchmark::State& state) {
+    eng::Log::SetEnabled(false);
+    const bool startMenu = state.range(0) % 2 == 1, again = state.range(0) >= 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto start = std::make_unique<FirstStart>();
+        if (startMenu) {
+            RunToStartMenu(*start->engine);
+        } else {
+            start->engine->Scenes().LoadScene(GameScenes::kBoot);
+            start->engine->Step(1.f);
+        }
+        if (again) start->engine->RenderFrame();
+        state.ResumeTiming();
+        start->engine->RenderFrame();
+        state.PauseTiming();
+        start.reset();
+        state.ResumeTiming();
+    }
+    eng::Log::SetEnabled(true);
+}
+BENCHMARK(BM_FirstDrawnFrame)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 void BM_CopyShippedFiles(benchmark::State& state) {
     eng::Log::SetEnabled(false);

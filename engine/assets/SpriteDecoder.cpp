@@ -120,12 +120,15 @@ std::shared_ptr<const Sprite> SpriteDecoder::DecodeDeferred(Renderer& renderer, 
         Log::Error("the picture {} does not decode: {}", source, size ? "its header gives no usable size" : "not a PNG picture");
         return nullptr;
     }
-    auto pixels = [png = std::move(png), source]() -> SDL_Surface* {
+    // The PNG loader starts here, on the main thread, so that decoding on worker threads
+    // finds it ready (its error text is kept per thread).
+    [[maybe_unused]] static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+    auto pixels = [png = std::move(png)](std::string* why) -> SDL_Surface* {
         SDL_Surface* surface = DecodePng(*png);
-        if (!surface) Log::Error("the picture {} does not decode: {}", source, IMG_GetError());
+        if (!surface) *why = IMG_GetError();
         return surface;
     };
-    auto texture = Texture::Deferred(renderer, int(size->width), int(size->height), std::move(pixels));
+    auto texture = Texture::Deferred(renderer, int(size->width), int(size->height), source, std::move(pixels));
     return MakeSprite(name, std::move(texture), side, source);
 }
 

@@ -3,11 +3,15 @@
 #include <nlohmann/json.hpp>
 
 #include <set>
+#include <vector>
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 
 namespace eng {
 namespace {
@@ -26,6 +30,22 @@ std::string Why(const TemplateValue& value) {
     return quoted ? problem + ", not " + Log::Excerpt(value.Json().dump()) : problem;
 }
 
+// The textures of the pictures the tree shows while its root is active (those of its active
+// nodes), in tree order.
+std::vector<const Texture*> ShownTextures(const Node& root) {
+    std::vector<const Texture*> textures;
+    std::vector<const Node*> open{&root};
+    while (!open.empty()) {
+        const Node* node = open.back();
+        open.pop_back();
+        if (!node->ActiveSelf()) continue;
+        if (const auto* image = node->GetComponent<Image>()) textures.push_back(image->GetSprite().texture.get());
+        if (const auto* raw = node->GetComponent<RawImage>()) textures.push_back(raw->GetTexture().get());
+        for (size_t i = node->ChildCount(); i-- > 0;) open.push_back(node->Child(i));
+    }
+    return textures;
+}
+
 }  // namespace
 
 Node* TemplateBuilder::Instantiate(const nlohmann::json& tpl, Node* parent, const std::string& source) const {
@@ -42,6 +62,9 @@ Node* TemplateBuilder::Instantiate(const nlohmann::json& tpl, Node* parent, cons
         return nullptr;
     }
     root->SetActive(tpl.value("active", true));
+    // A new screen shows its pictures at once: their pixels are made side by side now rather
+    // than one by one at its first draw.
+    Texture::MakePixelsTogether(ShownTextures(*root));
     return root;
 }
 

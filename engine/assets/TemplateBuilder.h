@@ -18,6 +18,8 @@ class Node;
 //    "settings": {...}, "values": {...}}          (the root only: kept in its TemplateData)
 // A component is an object with its "type" and its properties; the registry knows both.
 // The tree is built inactive, so components wake only once all their properties are set.
+// The pictures its active nodes show get their pixels together once it is built (decoded side
+// by side); pictures of inactive nodes wait for their first draw.
 class TemplateBuilder {
 public:
     TemplateBuilder(const ComponentRegistry& registry, AssetStore* store) : registry_(registry), store_(store) {}

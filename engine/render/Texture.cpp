@@ -5,6 +5,11 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <atomic>
+#include <set>
+#include <thread>
+
 namespace eng {
 namespace {
 
@@ -30,8 +35,13 @@ Texture::Texture(SDL_Texture* handle, std::weak_ptr<const void> rendererLifetime
     SDL_QueryTexture(handle_, nullptr, nullptr, &width_, &height_);
 }
 
-Texture::Texture(Renderer& renderer, int width, int height, PixelSource source)
-    : rendererLifetime_(renderer.Lifetime()), width_(width), height_(height), renderer_(&renderer), source_(std::move(source)) {}
+Texture::Texture(Renderer& renderer, int width, int height, std::string source, PixelSource pixels)
+    : rendererLifetime_(renderer.Lifetime()),
+      width_(width),
+      height_(height),
+      renderer_(&renderer),
+      sourceName_(std::move(source)),
+      source_(std::move(pixels)) {}
 
 Texture::~Texture() {
     if (handle_ && !rendererLifetime_.expired()) SDL_DestroyTexture(handle_);
@@ -61,20 +71,50 @@ std::shared_ptr<Texture> Texture::LoadFile(Renderer& renderer, const std::string
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::Deferred(Renderer& renderer, int width, int height, PixelSource source) {
-    return std::shared_ptr<Texture>(new Texture(renderer, width, height, std::move(source)));
+std::shared_ptr<Texture> Texture::Deferred(Renderer& renderer, int width, int height, std::string source, PixelSource pixels) {
+    return std::shared_ptr<Texture>(new Texture(renderer, width, height, std::move(source), std::move(pixels)));
 }
 
-void Texture::MakePixels() const {
-    const PixelSource source = std::move(source_);
+void Texture::MakePixelsTogether(const std::vector<const Texture*>& textures) {
+    std::vector<const Texture*> pending;
+    std::set<const Texture*> seen;
+    for (const Texture* texture : textures)
+        if (texture && !texture->Decoded() && seen.insert(texture).second) pending.push_back(texture);
+    std::vector<Made> made(pending.size());
+    std::atomic<size_t> next = 0;
+    auto work = [&] {
+        for (size_t i; (i = next++) < pending.size();) made[i] = pending[i]->MakeSurface();
+    };
+    constexpr size_t kMostWorkers = 8;  // the calling thread included
+    const size_t workers = std::min({pending.size(), size_t{std::max(1u, std::thread::hardware_concurrency())}, kMostWorkers});
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t i = 1; i < workers; ++i) helpers.emplace_back(work);
+        work();
+    }  // the helpers are joined here
+    for (size_t i = 0; i < pending.size(); ++i) pending[i]->Finish(std::move(made[i]));
+}
+
+Texture::Made Texture::MakeSurface() const {
+    Made made;
+    if (!rendererLifetime_.expired()) made.surface = source_(&made.why);
+    return made;
+}
+
+void Texture::Finish(Made made) const {
     source_ = nullptr;
-    if (rendererLifetime_.expired()) return;  // nothing left to draw on
-    SDL_Surface* surface = source();
-    if (!surface) return;
-    if (surface->w != width_ || surface->h != height_)
-        Log::Error("a picture announced as {}x{} decoded as {}x{}; it is not drawn", width_, height_, surface->w, surface->h);
+    SDL_Surface* surface = made.surface;
+    if (rendererLifetime_.expired()) {
+        SDL_FreeSurface(surface);  // the renderer went: nothing is left to draw on
+        return;
+    }
+    if (!surface)
+        Log::Error("the picture {} does not decode: {}", sourceName_, made.why);
+    else if (surface->w != width_ || surface->h != height_)
+        Log::Error("the picture {} announced as {}x{} decoded as {}x{}; it is not drawn", sourceName_, width_, height_, surface->w,
+                   surface->h);
     else if (!(handle_ = UploadSurface(*renderer_, surface)))
-        Log::Error("cannot upload a {}x{} picture: {}", surface->w, surface->h, SDL_GetError());
+        Log::Error("cannot upload the picture {}: {}", sourceName_, SDL_GetError());
     else
         opaque_ = IsOpaque(surface);
     SDL_FreeSurface(surface);
