@@ -2,8 +2,10 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/assets/SpriteDecoder.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "support/HeadlessEngine.h"
 #include "support/TestPaths.h"
 
@@ -272,6 +274,65 @@ TEST_F(BundleFolder, EntryNamesThatLeaveTheBundleAreRejected) {
     BundleWriter writer;
     EXPECT_FALSE(writer.Add("../x.png", std::string("x")));
     EXPECT_TRUE(writer.Empty());
+}
+
+// A bundle's picture is read with its size but decoded only when first drawn, once, and then
+// draws exactly as a picture decoded at once; a screen's pictures may be decoded together.
+TEST_F(BundleFolder, ABundlePictureIsDecodedAtItsFirstDrawOnlyOnce) {
+    const std::vector<uint8_t> frame = Png(40, 30);
+    std::vector<uint8_t> damaged = frame;
+    damaged[45] ^= 0xff;  // inside the picture data, past the header: its checksum fails
+    BundleWriter common;
+    common.Add("frame.png", frame);
+    common.Add("damaged.png", damaged);
+    common.Add("notpng.png", std::string("GIF89a, not a PNG picture"));
+    Write("pic/ui/commonui", common);
+    auto store = Store();
+
+    // Drawn over the whole output, the way every picture reaches the screen.
+    auto draw = [&](const eng::Texture& texture) {
+        renderer->Clear(eng::Color::Black());
+        renderer->DrawTexture(texture, {}, {0, 0, 64, 64});
+        return renderer->ReadPixels().rgba;
+    };
+    const auto eager = eng::SpriteDecoder::Decode(*renderer, "frame", "frame.png", frame, std::nullopt);
+    ASSERT_TRUE(eager);
+    const auto eagerPixels = draw(*eager->texture);
+
+    const auto sprite = store->LoadSprite("pic/ui/commonui", "frame");
+    ASSERT_TRUE(sprite && sprite->texture);
+    EXPECT_EQ(sprite->NativeSize(), (eng::Vec2{40, 30})) << "the size is known before the pixels";
+    EXPECT_FALSE(sprite->texture->Decoded());
+    EXPECT_EQ(draw(*sprite->texture), eagerPixels);
+    EXPECT_TRUE(sprite->texture->Decoded());
+    SDL_Texture* const handle = sprite->texture->Handle();
+    EXPECT_EQ(draw(*sprite->texture), eagerPixels);
+    EXPECT_EQ(sprite->texture->Handle(), handle) << "decoded once, not again at the next draw";
+    EXPECT_EQ(store->LoadSprite("pic/ui/commonui", "frame"), sprite);
+
+    // Together: duplicates, nulls and decoded textures are passed over; the result is the same.
+    const auto bg = store->LoadSprite("pic/ui/mainui", "bg");
+    auto again = Store();
+    const auto other = again->LoadSprite("pic/ui/commonui", "frame");
+    ASSERT_TRUE(bg && other);
+    eng::Texture::MakePixelsTogether({bg->texture.get(), nullptr, sprite->texture.get(), other->texture.get(), bg->texture.get()});
+    EXPECT_TRUE(bg->texture->Decoded() && other->texture->Decoded());
+    EXPECT_EQ(sprite->texture->Handle(), handle);
+    EXPECT_EQ(draw(*other->texture), eagerPixels);
+
+    // Damaged past its header: reported once, at the first draw, and it draws nothing.
+    eng::Log::Capture log;
+    const auto broken = store->LoadSprite("pic/ui/commonui", "damaged");
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(log.Text(), "");
+    const auto black = draw(*broken->texture);
+    EXPECT_EQ(black, std::vector<uint32_t>(black.size(), 0x000000FFu));
+    draw(*broken->texture);
+    EXPECT_EQ(log.Count("damaged"), 1) << log.Text();
+    // Not a PNG picture at all: none, reported at once, as before.
+    log.Clear();
+    EXPECT_FALSE(store->LoadSprite("pic/ui/commonui", "notpng"));
+    EXPECT_EQ(log.Count("notpng"), 1) << log.Text();
 }
 
 TEST(AssetPath, SafeRelativePathsAndReferences) {

@@ -108,6 +108,17 @@ TEST_F(Templates, BuildsTheTreeWithItsRectsComponentsAndSettings) {
     engine.Step();
 }
 
+// The pictures a new tree shows are decoded as it is built; a hidden node's wait for their first draw.
+TEST_F(Templates, BuildingDecodesTheShownPicturesOnly) {
+    eng::Node* root = Build(kDialog);
+    ASSERT_TRUE(root);
+    const eng::Sprite& shown = root->Find("bg")->GetComponent<eng::Image>()->GetSprite();
+    const eng::Sprite& hidden = root->Find("bg/btn_close")->GetComponent<eng::Image>()->GetSprite();
+    ASSERT_TRUE(shown.texture && hidden.texture);
+    EXPECT_TRUE(shown.texture->Decoded());
+    EXPECT_FALSE(hidden.texture->Decoded());
+}
+
 TEST_F(Templates, AParticleEmitterTakesItsPresetFromTheBundles) {
     eng::Node* root = Build(json::parse(R"({"name": "SampleView", "children": [
         {"name": "ps_light", "components": [{"type": "ParticleEmitter", "preset": "pic/ui/drawcardui:fx_light"}]}]})"));

@@ -1,6 +1,9 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/BundleManifest.h"
 #include "engine/assets/BundleWriter.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "game/framework/ABManager.h"
 #include "support/HeadlessEngine.h"
 #include "tests/model/ModelFixture.h"
 
@@ -156,6 +159,32 @@ TEST_F(SpriteCacheTest, EveryCacheHoldsItsPicturesByKey) {
         const DymanicProxy::DrawPanelGuangUI& glow = rules.DrawUIDic.at(key);
         expectList({glow.guang1, glow.guang2, glow.guang3, glow.rotate1, glow.rotate2}, "pic/ui/drawcardui", names);
     }
+}
+
+// Building the rule engine decodes none of its pictures: each cached picture is the store's
+// own, decoded when a screen first draws it and then kept decoded.
+TEST_F(SpriteCacheTest, CachedPicturesAreDecodedAtTheirFirstDrawOnly) {
+    const DymanicProxy& rules = Rules();
+    std::vector<SpritePtr> cached;
+    for (const auto& [type, sprite] : rules.GameoverDic) cached.push_back(sprite);
+    for (const auto& [key, glow] : rules.DrawUIDic) cached.insert(cached.end(), {glow.guang1, glow.guang2, glow.rotate1});
+    for (const auto& [weather, look] : rules.MarketPanelUIDic) cached.push_back(look.sence1);
+    for (const SpritePtr& sprite : cached) {
+        ASSERT_TRUE(sprite && sprite->texture);
+        EXPECT_FALSE(sprite->texture->Decoded()) << sprite->name;
+    }
+
+    const SpritePtr ending = rules.GetGameoverIcon(GameOverType::Ersi);
+    EXPECT_EQ(ending, ABManager::Instance().Store().LoadSprite("pic/ui/gameoverui", "img_over_101"));
+    eng::Renderer& renderer = eng::Engine::Get().GetRenderer();
+    renderer.Clear(eng::Color::Black());
+    renderer.DrawTexture(*ending->texture, {}, {0, 0, 10, 10});
+    ASSERT_TRUE(ending->texture->Decoded());
+    SDL_Texture* const handle = ending->texture->Handle();
+    EXPECT_NE(handle, nullptr);
+    EXPECT_NE(renderer.ReadPixels().At(5, 5), 0x000000FFu) << "the picture is drawn";
+    renderer.DrawTexture(*rules.GetGameoverIcon(GameOverType::Ersi)->texture, {}, {0, 0, 10, 10});
+    EXPECT_EQ(ending->texture->Handle(), handle) << "decoded once, not again at the next draw";
 }
 
 TEST_F(SpriteCacheTest, TheLookupsGiveNoneForAnAbsentKey) {
