@@ -67,6 +67,13 @@ std::optional<std::string> StreamingFilesCopy::ReadFile(const std::string& path)
     return bytes;
 }
 
+bool StreamingFilesCopy::Holds(const std::string& path, const std::string& bytes) {
+    std::error_code ec;
+    if (fs::file_size(path, ec) != bytes.size() || ec) return false;
+    const auto held = ReadFile(path);
+    return held && *held == bytes;
+}
+
 bool StreamingFilesCopy::WriteFileReplacing(const std::string& path, const std::string& bytes) {
     const std::string temporary = path + ".copying";
     {
@@ -107,7 +114,7 @@ bool StreamingFilesCopy::CopyListedFile(const std::string& path) {
         return false;
     }
     eng::Log::Info("拷贝数据到指定路径{}", target);
-    if (WriteFileReplacing(target, *bytes)) return true;
+    if (Holds(target, *bytes) || WriteFileReplacing(target, *bytes)) return true;
     eng::Log::Error("写入失败，保留原文件：{}", target);
     return false;
 }

@@ -6,7 +6,8 @@
 
 // The start-up copy of the shipped files: every file that "theVersion.txt" lists is copied
 // from the read-only asset folder to the same relative path in the writable data folder,
-// replacing what is there, after the list itself.
+// replacing what is there, after the list itself. A file whose copy already holds the same
+// bytes (a later start of the same build) is left as it is rather than written again.
 // Each file is written under a temporary name and renamed into place, so an interrupted
 // start never leaves a half-written file; a file that cannot be read or written keeps its
 // old copy. Listed paths that are absolute or climb out with ".." are refused.
@@ -31,6 +32,8 @@ private:
     // One listed file; false (logged) when it was not copied and its old copy stays.
     static bool CopyListedFile(const std::string& path);
     static std::optional<std::string> ReadFile(const std::string& path);
+    // Whether the file at `path` holds exactly `bytes`.
+    static bool Holds(const std::string& path, const std::string& bytes);
     static bool WriteFileReplacing(const std::string& path, const std::string& bytes);
     static bool EnsureFolderOf(const std::string& target);
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -109,6 +110,25 @@ TEST_F(StreamingFilesCopyTest, CopiesListedFilesKeepingWhatCannotBeRead) {
     EXPECT_EQ(log.Count("拷贝数据到指定路径"), 3);
     EXPECT_TRUE(log.Contains("拒绝拷贝不安全的路径：../escape.txt"));
     EXPECT_FALSE(log.Contains("所有文件加载成功！"));  // not every file made it
+}
+
+// A later start of the same build writes no file again; a copy that differs, even at the same
+// size, is still replaced.
+TEST_F(StreamingFilesCopyTest, ACopyThatIsAlreadyCurrentIsLeftAsItIs) {
+    Write(streaming / "theVersion.txt", "a.json:1\nb.json:2\n");
+    Write(streaming / "a.json", "[1]");
+    Write(streaming / "b.json", "[2]");
+    Write(persistent / "a.json", "[1]");
+    Write(persistent / "b.json", "[9]");
+    const auto old = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(persistent / "a.json", old);
+    eng::Log::Capture log;
+    const auto result = StreamingFilesCopy::Run();
+    EXPECT_EQ(result.copied, 2);
+    EXPECT_EQ(result.failed, 0);
+    EXPECT_EQ(fs::last_write_time(persistent / "a.json"), old) << "not written again";
+    EXPECT_EQ(Read(persistent / "b.json"), "[2]");
+    EXPECT_EQ(log.Count("拷贝数据到指定路径"), 2);
 }
 
 TEST_F(StreamingFilesCopyTest, EmptyListStillReplacesTheCopyOfTheList) {
