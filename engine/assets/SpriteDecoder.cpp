@@ -30,6 +30,17 @@ SDL_Surface* DecodePng(std::span<const uint8_t> png) {
     return stream ? IMG_LoadTyped_RW(stream, 1, "PNG") : nullptr;
 }
 
+// The picture in four bytes a texel: a three-byte picture (an opaque PNG without a colour key)
+// becomes the same picture in the 32-bit layout without alpha, which the renderer takes as it
+// is, so that this work is done where the pixels are made (maybe a worker thread) rather than
+// in the upload. Null with the reason in SDL_GetError when that fails; frees `surface`.
+SDL_Surface* InFourBytes(SDL_Surface* surface) {
+    if (surface->format->BytesPerPixel != 3 || SDL_HasColorKey(surface)) return surface;
+    SDL_Surface* wide = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB888, 0);
+    SDL_FreeSurface(surface);
+    return wide;
+}
+
 // The big-endian 32-bit number at `at`.
 uint32_t ReadBigEndian(std::span<const uint8_t> bytes, size_t at) {
     return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
@@ -125,6 +136,7 @@ std::shared_ptr<const Sprite> SpriteDecoder::DecodeDeferred(Renderer& renderer, 
     [[maybe_unused]] static const bool pngReady = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
     auto pixels = [png = std::move(png)](std::string* why) -> SDL_Surface* {
         SDL_Surface* surface = DecodePng(*png);
+        if (surface) surface = InFourBytes(surface);
         if (!surface) *why = IMG_GetError();
         return surface;
     };
