@@ -50,7 +50,7 @@ struct FirstStart {
     // A new process, as far as the game sees: an empty data hub and a new engine.
     void Restart() {
         engine.reset();
-        ResetHub();
+        DataManager::Reset();
         std::string error;
         engine = eng::Engine::Create(eng::EngineOptions{}, &error);
         if (!engine) std::abort();
@@ -61,18 +61,10 @@ struct FirstStart {
     }
     ~FirstStart() {
         engine.reset();
-        ResetHub();
+        DataManager::Reset();
         std::error_code ec;
         fs::remove_all(data, ec);
     }
-    static void ResetHub() {
-        DataManager::PlayerProxy.reset();
-        DataManager::RoleProxy.reset();
-        DataManager::WorldProxy.reset();
-        DataManager::DymanicProxy.reset();
-        DataManager::Instance() = DataManager{};
-    }
-
     fs::path data;
     std::unique_ptr<eng::Engine> engine;
 };
@@ -172,7 +164,7 @@ void BM_TablesAndNewSave(benchmark::State& state) {
     StreamingFilesCopy::Run();
     for (auto _ : state) {
         state.PauseTiming();
-        FirstStart::ResetHub();
+        DataManager::Reset();
         fs::remove_all(start.data / "Archives");
         state.ResumeTiming();
         benchmark::DoNotOptimize(DataManager::Instance().InitialData());
