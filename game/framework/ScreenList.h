@@ -36,11 +36,13 @@ public:
     }
 
     // A component that screen templates carry but that is no screen (a bar's line control):
-    // registered for the templates, not listed.
+    // registered for the templates, not listed. A part whose template gives it values declares
+    // them in its static TemplateProperties(binder).
     template <typename T>
     ScreenList& Part() {
         static_assert(std::is_base_of_v<eng::Component, T>, "a template part is a component");
-        registry_.Register<T>();
+        auto binder = registry_.Register<T>();
+        if constexpr (requires { T::TemplateProperties(binder); }) T::TemplateProperties(binder);
         return *this;
     }
 

@@ -120,6 +120,7 @@ void MarketPanel::OnCloseIng() {
     isTalk = false;
     for (eng::ParticleEmitter* particles : Particles()) particles->Stop(true);
     // Its click action goes with the other buttons' after this step.
+    for (MarketNpcCtl* figure : npcList) figure->Initial();
     btn_gambelLeaveBtn->GetNode()->SetActive(false);
 }
 
@@ -319,8 +320,16 @@ void MarketPanel::TryToTalk() {
     curTime += eng::Time::DeltaTime();
     if (curTime <= TalkInterval) return;
     curTime = 0;
-    // The yard's talk groups speak through their own views; a yard without them stays quiet
-    // until the next attempt.
+    std::vector<MarketTalkGroupCtl*> candidates;
+    for (MarketTalkGroupCtl* talk : TalkGroupList)
+        if (talk->group != MarketTalkGroup::None && talk->IsAvailable()) candidates.push_back(talk);
+    if (candidates.empty()) return;
+    MarketTalkGroupCtl* talk = candidates[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(candidates.size())))];
+    const std::vector<const MarketPlotSetting*> rows = DataManager::Instance().ReturnMarketPlotByTalkGroup(talk->group);
+    if (rows.empty()) return;
+    const MarketPlotSetting* row = rows[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(rows.size())))];
+    isTalk = true;
+    StartRoutine(talk->StartTalk(row->content.value_or(""), [this] { isTalk = false; }));
 }
 
 // ---- Scenery
@@ -386,4 +395,10 @@ void MarketPanel::BindFields(TemplateBinder& binder) {
     Yuzu = binder.RequiredNode("Yuzu");
     obj_shareGame = binder.RequiredNode("obj_shareGame");
     obj_happyPlayBtn = binder.RequiredNode("obj_happyPlayBtn");
+    npcList.clear();
+    TalkGroupList.clear();
+    if (eng::Node* figures = binder.RequiredNode("npcList")) npcList = figures->GetComponentsInChildren<MarketNpcCtl>(true);
+    if (eng::Node* groups = binder.RequiredNode("TalkGroupList"))
+        TalkGroupList = groups->GetComponentsInChildren<MarketTalkGroupCtl>(true);
+    for (MarketTalkGroupCtl* talk : TalkGroupList) talk->Resolve(npcList);
 }

@@ -6,6 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/framework/PanelBase.h"
+#include "game/market/MarketNpcCtl.h"
+#include "game/market/MarketTalkGroupCtl.h"
 #include "proto/SaveData.pb.h"
 
 // The prison yard, opened on the main layer by the home screen's trip (and by the start menu
@@ -45,6 +47,9 @@ public:
                 *btn_shareGame = nullptr, *btn_gambelLeaveBtn = nullptr, *btn_happyPlay = nullptr;
     eng::Node *obj_shareGame = nullptr, *obj_happyPlayBtn = nullptr;
     eng::Image* img_shareGameIcon = nullptr;
+    // The figures below "npcList" and the talk groups below "TalkGroupList", in template order.
+    std::vector<MarketNpcCtl*> npcList;
+    std::vector<MarketTalkGroupCtl*> TalkGroupList;
 
     // ---- State while open.
     ProtoBuf::RoleData* role = nullptr;
@@ -70,6 +75,10 @@ public:
     // The daily-pass offer; it ignores the lock.
     void OpenHappyPlay();
     void GoHome();
+    // The entries' rule: nothing while the lock is set, else MarketPanelSelected [true] and the
+    // screen by class name on the main layer (the lock released again when it cannot open);
+    // false when the lock turned the entry away. The figures' taps use it too.
+    static bool OpenLockedEntry(const char* screen, const eng::Args& args);
 
     // ---- The way home, run by the curtain; nothing while the lock is set.
     void ToHome();
@@ -91,7 +100,8 @@ public:
     void HappyCardInitial(const eng::Args& args = {});
     // WorldDataChange: nothing to redraw.
     void UpdateUI(const eng::Args& args);
-    // Every frame while open: every TalkInterval seconds one available talk group may speak.
+    // Every frame while open: every TalkInterval seconds one available talk group may speak
+    // one of its conversations, chosen at random.
     void TryToTalk();
 
     // ---- Scenery.
@@ -102,9 +112,6 @@ protected:
     void BindFields(TemplateBinder& binder) override;
 
 private:
-    // Lock check, MarketPanelSelected [true], then the screen by class name on the main layer;
-    // false when the lock turned the entry away.
-    bool OpenLockedEntry(const char* screen, const eng::Args& args);
     void Listen(bool on);
     void ShowNewsPaper();
     void ShowGambelLeave();

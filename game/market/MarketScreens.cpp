@@ -4,7 +4,10 @@
 #include "game/market/ChooseCardSingle.h"
 #include "game/market/DrawCardSingle.h"
 #include "game/market/GambelLeavePanel.h"
+#include "game/market/MarketNpcCtl.h"
 #include "game/market/MarketPanel.h"
+#include "game/market/MarketTalkGroupCtl.h"
+#include "game/market/NPCSelectPanel.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/ThiefPanelSingle.h"
 
@@ -14,5 +17,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Single<ChooseCardSingle>();
     screens.Single<SwitchItemSingle>();
     screens.Single<ThiefPanelSingle>();
-    screens.Panel<MarketPanel>().Panel<GambelLeavePanel>();
+    screens.Panel<MarketPanel>().Panel<GambelLeavePanel>().Panel<NPCSelectPanel>();
+    screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
