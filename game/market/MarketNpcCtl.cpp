@@ -58,7 +58,7 @@ EventCenter::Handler MarketNpcCtl::WorldListener() { return EventCenter::Handler
 
 void MarketNpcCtl::OnEnable() {
     Bind();
-    if (!btn_click) return;
+    if (!btn_click || resetting_) return;
     GetNode()->SetActive(true);
     // Becoming active again (a hidden figure shown by UpdateUI) must not wire a second tap.
     const auto tap = eng::Signal<>::Handler::Bind(this, &MarketNpcCtl::OnTap);
@@ -117,7 +117,10 @@ void MarketNpcCtl::Initial() {
     }
     EventCenter::RemoveListener(EventDef::WorldDataChange, WorldListener());
     if (dialougeContent) dialougeContent->SetActive(false);
+    // Shown for the next visit without wiring it now: the next opening activates it again.
+    resetting_ = true;
     GetNode()->SetActive(true);
+    resetting_ = false;
 }
 
 eng::Routine MarketNpcCtl::Talk(std::string content) {

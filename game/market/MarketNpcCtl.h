@@ -67,4 +67,6 @@ private:
     void OnTap();
     void StopBob();
     EventCenter::Handler WorldListener();
+
+    bool resetting_ = false;
 };
