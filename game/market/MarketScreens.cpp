@@ -1,6 +1,7 @@
 #include "game/market/MarketScreens.h"
 
 #include "game/market/BookCardSingle.h"
+#include "game/market/BossPanel.h"
 #include "game/market/ChooseCardSingle.h"
 #include "game/market/DrawCardSingle.h"
 #include "game/market/GambelLeavePanel.h"
@@ -18,5 +19,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Single<SwitchItemSingle>();
     screens.Single<ThiefPanelSingle>();
     screens.Panel<MarketPanel>().Panel<GambelLeavePanel>().Panel<NPCSelectPanel>();
+    screens.Panel<BossPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }

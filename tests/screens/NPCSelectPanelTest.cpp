@@ -17,7 +17,7 @@
 #include "game/model/NpcProxy.h"
 #include "game/story/PlotPanel.h"
 #include "proto/SaveData.pb.h"
-#include "tests/screens/HomeScreenFixture.h"
+#include "tests/screens/MarketYardFixture.h"
 
 namespace {
 
@@ -28,65 +28,7 @@ public:
     int32_t Range(int32_t min, int32_t) override { return min; }
 };
 
-class NPCSelectPanelTest : public HomeScreenFixture {
-protected:
-    void SetUp() override {
-        HomeScreenFixture::SetUp();
-        WorldRecord().set_weather(0);
-        WorldRecord().set_forcetomarket(0);
-        for (NPCType type : kCharacters) Present(type, false);
-        for (ProtoBuf::PasserData& passer : *WorldRecord().mutable_passerlist()) passer.set_isavailable(false);
-    }
-    void TearDown() override {
-        SettingConstant::isSelected = false;
-        GameRandom::SetSeed(12);
-        HomeScreenFixture::TearDown();
-    }
-
-    static constexpr NPCType kCharacters[] = {NPCType::Gangs, NPCType::Business, NPCType::Boss, NPCType::Gambler,
-                                              NPCType::Thief};
-
-    void Run(float seconds) { engine.Step(static_cast<int>(seconds * 60.f + 0.5f), 1.f / 60); }
-    static NpcProxy& Npc(NPCType type) { return *DataManager::WorldProxy->GetNpc(type); }
-    static void Present(NPCType type, bool present, int32_t status = 0, int32_t work = 0) {
-        NpcProxy& npc = Npc(type);
-        npc.SetIsShowUp(present);
-        npc.SetCurrentStatus(status);
-        npc.SetIsHaveWorkingEvt(work);
-    }
-    static void Passer(PasserType type, bool available) {
-        for (ProtoBuf::PasserData& passer : *WorldRecord().mutable_passerlist())
-            if (passer.type() == static_cast<int32_t>(type)) passer.set_isavailable(available);
-    }
-    MarketPanel* OpenMarket() {
-        return manager.OpenPanel<MarketPanel>(manager.GetParentOfPanel(PanelType::MainPanel), true,
-                                              MarketPanel::MakeArgs(&RoleRecord()));
-    }
-    static MarketNpcCtl* Figure(MarketPanel* market, const std::string& name) {
-        for (MarketNpcCtl* figure : market->npcList)
-            if (figure->GetNode()->Name() == name) return figure;
-        return nullptr;
-    }
-    static MarketNpcCtl* Figure(MarketPanel* market, NPCType type) {
-        for (MarketNpcCtl* figure : market->npcList)
-            if (figure->type == type) return figure;
-        return nullptr;
-    }
-    MarketPanel* Market() { return dynamic_cast<MarketPanel*>(manager.OpenedPanel(PoolType::MarketPanel)); }
-    NPCSelectPanel* Menu() { return dynamic_cast<NPCSelectPanel*>(manager.OpenedPanel(PoolType::NPCSelectPanel)); }
-    NPCSelectPanel* OpenMenu(NPCType type) {
-        MarketPanel* market = OpenMarket();
-        if (!market) return nullptr;
-        Figure(market, type)->btn_click->Click();
-        Run(0.6f);
-        return Menu();
-    }
-    size_t Requests(const std::string& name) const {
-        size_t count = 0;
-        for (const PanelManager::OpenRequest& request : manager.OpenRequests()) count += request.name == name;
-        return count;
-    }
-};
+class NPCSelectPanelTest : public MarketYardFixture {};
 
 TEST_F(NPCSelectPanelTest, FiguresShowByTheDaysPresenceWithTheWorkMarkerAndComeBackWhenTheYardCloses) {
     Present(NPCType::Gangs, true, 0, 2);
@@ -235,7 +177,7 @@ TEST_F(NPCSelectPanelTest, EachButtonHandsOverAndClosesTheMenuWithTheLockRelease
     };
     const Case cases[] = {
         {&NPCSelectPanel::btn_talk, "PlotPanel"},
-        {&NPCSelectPanel::btn_npcFun, "BossPanel"},  // not built: the opener logs and opens nothing
+        {&NPCSelectPanel::btn_npcFun, "BossPanel"},
         {&NPCSelectPanel::btn_npcWork, "WorkingEventPanel"},
     };
     for (const Case& c : cases) {
@@ -251,6 +193,7 @@ TEST_F(NPCSelectPanelTest, EachButtonHandsOverAndClosesTheMenuWithTheLockRelease
             plot->Closed();
         }
         if (PanelBase* work = manager.OpenedPanel(PoolType::WorkingEventPanel)) work->Closed();
+        if (PanelBase* loan = manager.OpenedPanel(PoolType::BossPanel)) loan->Closed();
         Market()->Closed();
         Run(0.6f);
     }
