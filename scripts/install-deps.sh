@@ -9,7 +9,7 @@ PACKAGES=(
   fonts-noto-cjk fonts-wqy-microhei
   nlohmann-json3-dev libprotobuf-dev protobuf-compiler
   libcurl4-openssl-dev libcpp-httplib-dev
-  libspdlog-dev libfmt-dev libzip-dev
+  libspdlog-dev libfmt-dev libzip-dev uuid-dev
   librsvg2-dev libcairo2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev llvm

@@ -11,6 +11,7 @@
 #include "engine/platform/Application.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
+#include "game/data/TapLoginManager.h"
 #include "game/data/GameScenes.h"
 #include "game/data/SDKManager.h"
 #include "game/framework/ABManager.h"
@@ -172,7 +173,9 @@ void SceneLoadingPanel::ToTheScene() {
     if (canvas && canvas->ChildCount() == 0) eng::Node::Destroy(canvas);
     eng::Log::Info("进入游戏场景");
     OpenFirstScreens();
-    if (GameManager* start = GameManager::Instance()) start->ScreenAdaptation();
+    GameManager* start = GameManager::Instance();
+    if (start) start->ScreenAdaptation();
+    if (start && start->isOpenTapTapLogin) TapLoginManager::Instance().Initial();
 }
 
 void SceneLoadingPanel::OpenFirstScreens() {

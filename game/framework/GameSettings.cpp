@@ -34,6 +34,8 @@ json MakeDefaults() {
         {"ads", {{"appId", ""}, {"appKey", ""}, {"rewardVideoPlacementId", ""}}},
         {"network", {{"dateUrl", ""}}},
         {"links", {{"storeScheme", ""}, {"storeHost", ""}, {"storeAppId", ""}, {"chatGroupUrl", ""}}},
+        // The desktop store's age gate: 500 admits the player, any other code closes the game.
+        {"store", {{"gateResultCode", 500}}},
     };
 }
 

@@ -90,9 +90,13 @@ protected:
         PanelManager::Instance().RecordOpenRequests(false);
     }
 
-    // The program's first start: the boot scene up to the start menu.
+    // The program's first start: the boot scene up to the start menu, logging in to the store
+    // on the way (a fresh machine has no account).
     void Boot() {
         engine->Scenes().LoadScene(GameScenes::kBoot);
+        ASSERT_TRUE(testsupport::StepUntil(engine, [this] { return TopName() == "LoginPanel"; }))
+            << "the login never came; on top: " << TopName();
+        Tap(Top(), "btn_login");
         ASSERT_TRUE(testsupport::StepUntil(engine, [this] { return TopName() == "StartPanel"; }))
             << "the start menu never came; on top: " << TopName();
     }

@@ -141,9 +141,9 @@ TEST_F(SceneLoadingPanelTest, AFreshFolderReachesTheStartMenuStepByStep) {
     EXPECT_GT(second, 1u) << "the load's own progress comes first";
 
     // The first screens open once the main scene is active, the boot screen has closed, and its
-    // canvas is gone.
+    // canvas is gone; then the store login, which a fresh folder has no account for.
     EXPECT_EQ((*engine)->Scenes().ActiveScene()->Name(), GameScenes::kMain);
-    EXPECT_EQ(Opened(), (std::vector<std::string>{"StartPanel", "MaskPanel", "AchieveCompletePanel"}));
+    EXPECT_EQ(Opened(), (std::vector<std::string>{"StartPanel", "MaskPanel", "AchieveCompletePanel", "LoginPanel"}));
     const auto& start = PanelManager::Instance().OpenRequests().front();
     ASSERT_EQ(start.args.size(), 1u);
     EXPECT_EQ(eng::Arg<ProtoBuf::RoleData*>(start.args, 0, "test"), DataManager::GetRoleModel()->mutable_role());
@@ -153,7 +153,7 @@ TEST_F(SceneLoadingPanelTest, AFreshFolderReachesTheStartMenuStepByStep) {
     EXPECT_EQ(eng::Node::FindInScene(GameScenes::kLoadingCanvas), nullptr);
     EXPECT_EQ(log.Count("进入游戏场景"), 1);
     engine->Step(10);
-    EXPECT_EQ(Opened().size(), 3u) << "the first screens open once";
+    EXPECT_EQ(Opened().size(), 4u) << "the first screens open once";
     EXPECT_EQ(log.Count("进入游戏场景"), 1);
     EXPECT_EQ(ObjectPoolManager::Instance().Count(PoolType::SceneLoadingPanel, false), 1u) << "closed once, pooled once";
 }
