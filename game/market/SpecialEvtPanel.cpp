@@ -26,6 +26,7 @@ void SpecialEvtPanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     AddBtnListener(btn_accept, [this] { Accept(); });
     AddBtnListener(btn_random, [this] { EvtRandom(); });
+    AddBtnListener(btn_refuse, [this] { Closed(); });
     Intial();
 }
 

@@ -10,7 +10,8 @@ struct SpecialEventSetting;
 // [SpecialEventSetting] by a developer control and by its own re-roll. It shows the task, its
 // condition and the status it rewards ("可能获得的奖励" for a day's, "将会获得的奖励" otherwise).
 // Challenges have no rules yet: accepting changes nothing and the screen stays; the re-roll
-// opens the offer of another challenge of the same class; refusing is the close button's.
+// opens the offer of another challenge of the same class; refusing leaves, as the close button
+// does.
 class SpecialEvtPanel : public PanelBase {
     ENG_COMPONENT(SpecialEvtPanel)
 public:
