@@ -4,7 +4,6 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/data/DataManager.h"
 #include "game/data/setting/WorkingEventSetting.h"
-#include "game/framework/CommonUtil.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/PanelManager.h"
 #include "game/market/FavourBar.h"

@@ -18,6 +18,8 @@ namespace {
 
 RoleProxy& Role() { return *DataManager::RoleProxy; }
 
+constexpr std::string_view kMoney = "信用点";
+
 struct CostKind {
     const char* name;
     const char* spriteTag;
@@ -27,7 +29,7 @@ struct CostKind {
 };
 
 const std::array<CostKind, 5> kCosts = {{
-    {"信用点", "<sprite=4>", "信用点不足", &RoleProxy::Money, [](int32_t amount) { Role().ChangeMoney(amount); }},
+    {kMoney.data(), "<sprite=4>", "信用点不足", &RoleProxy::Money, [](int32_t amount) { Role().ChangeMoney(amount); }},
     {"温度", "<sprite=0>", "温度不足", &RoleProxy::Temperture, [](int32_t amount) { Role().ChangeTemperature(amount); }},
     {"体力", "<sprite=1>", "体力不足", &RoleProxy::Food, [](int32_t amount) { Role().ChangeFood(amount); }},
     {"饮水", "<sprite=2>", "饮水不足", &RoleProxy::Water, [](int32_t amount) { Role().ChangeWater(amount); }},
@@ -151,7 +153,7 @@ std::optional<std::string> WorkingEventOption::Take() const {
     eng::Log::Info("增加：");
     std::string items;
     for (const Entry& reward : rewards_) {
-        if (reward.name == kCosts[0].name) {
+        if (reward.name == kMoney) {
             const int32_t money = MoneyReward(reward.amount);
             Role().ChangeMoney(money);
             items += std::to_string(MoneyId) + "&" + std::to_string(money) + "/";
