@@ -10,7 +10,9 @@
 #include "game/market/MarketTalkGroupCtl.h"
 #include "game/market/NPCSelectPanel.h"
 #include "game/market/SwitchItemSingle.h"
+#include "game/market/SpecialEvtPanel.h"
 #include "game/market/ThiefPanelSingle.h"
+#include "game/market/WorkingEventPanel.h"
 
 void MarketScreens::Register(ScreenList& screens) {
     screens.Single<DrawCardSingle>();
@@ -20,5 +22,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Single<ThiefPanelSingle>();
     screens.Panel<MarketPanel>().Panel<GambelLeavePanel>().Panel<NPCSelectPanel>();
     screens.Panel<BossPanel>();
+    screens.Panel<WorkingEventPanel>().Panel<SpecialEvtPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
