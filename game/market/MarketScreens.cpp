@@ -10,6 +10,7 @@
 #include "game/market/MarketTalkGroupCtl.h"
 #include "game/market/NPCSelectPanel.h"
 #include "game/market/SwitchItemSingle.h"
+#include "game/market/ThiefPanel.h"
 #include "game/market/ThiefPanelSingle.h"
 
 void MarketScreens::Register(ScreenList& screens) {
@@ -20,5 +21,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Single<ThiefPanelSingle>();
     screens.Panel<MarketPanel>().Panel<GambelLeavePanel>().Panel<NPCSelectPanel>();
     screens.Panel<BossPanel>();
+    screens.Panel<ThiefPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
