@@ -107,7 +107,7 @@ public:
     void UseFateToRandom();
     void WatchADToRandom();
     void ReRadom();
-    // Hides (true) or shows again the result, so the boxes behind it can be looked at.
+    // Shows the result (true) or hides it, so the boxes behind it can be looked at.
     void ShowResult(bool shown);
     // Back to the empty screen: at every closing and every refill.
     void Initial();
