@@ -19,6 +19,7 @@
 #include "game/model/DymanicProxy.h"
 #include "game/model/GrammarText.h"
 #include "game/model/ItemProxy.h"
+#include "game/model/NpcPayload.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
@@ -31,6 +32,9 @@ constexpr const char* kFlashColour = "#b8383b";
 constexpr const char* kCounterColour = "#f4f8fb";
 
 eng::Color Hex(const char* hex) { return eng::Color::FromHex(hex).value_or(eng::Color::White()); }
+
+// An entry "id:side" of a box list.
+std::string Entry(int32_t id, bool faceUp) { return std::to_string(id) + ":" + (faceUp ? ThiefPanelSingle::FaceUp : "0"); }
 
 // The item id of an entry "id:side".
 int32_t EntryId(const std::string& entry) { return CommonUtil::ToInt32(entry.substr(0, entry.find(':'))); }
@@ -91,21 +95,20 @@ void ThiefPanel::OnCloseIng() {
 
 void ThiefPanel::IntialBlindBox() {
     const std::string payload = thiefProxy ? thiefProxy->ExtraCount() : "";
+    const NpcPayload::ThiefBoxes boxes = NpcPayload::ReadThiefBoxes(payload);
+    const auto entries = [](const std::vector<NpcPayload::BoxCard>& cards, std::vector<std::string>& list) {
+        for (const NpcPayload::BoxCard& card : cards) list.push_back(Entry(card.id, card.turned));
+    };
+    entries(boxes.box1, box1List);
+    entries(boxes.box2, box2List);
+    openTimes = boxes.TurnedCount();
     const size_t bar = payload.find('|');
-    const std::string boxPart = payload.substr(0, bar);
-    if (!boxPart.empty())
-        for (const std::string_view piece : GrammarText::Split(boxPart, ',')) {
-            const std::string entry(piece);
-            if (IsFaceUp(entry)) ++openTimes;
-            (box1List.size() < BoxSize ? box1List : box2List).push_back(entry);
-        }
     priceStr = bar == std::string::npos ? "" : payload.substr(bar + 1);
     OpenBox(box1List, 0, box1Rows, box1SingleList);
     OpenBox(box2List, 1, box2Rows, box2SingleList);
 
-    const size_t colon = priceStr.find(':');
-    priceId = CommonUtil::ToInt32(priceStr.substr(0, colon));
-    price = colon == std::string::npos ? 0 : CommonUtil::ToInt32(priceStr.substr(colon + 1));
+    priceId = boxes.priceId;
+    price = boxes.priceCount;
     const ItemProxy* item = DataManager::DymanicProxy->Item(priceId);
     const std::string name = item && item->config ? item->config->itemName.value_or("") : "";
     priceContent = "<color=\"" + std::string(PriceColour) + "\">" + std::to_string(price) + "张" + name + "</color>";
@@ -154,7 +157,7 @@ void ThiefPanel::OnOpenCard(const eng::Args& args) {
     std::vector<ThiefPanelSingle*>& views = boxType == 0 ? box1SingleList : box2SingleList;
     if (index >= entries.size() || index >= views.size()) return;
     views[index]->Open();
-    entries[index] = std::to_string(EntryId(entries[index])) + ":" + ThiefPanelSingle::FaceUp;
+    entries[index] = Entry(EntryId(entries[index]), true);
     ++openTimes;
     txt_openTimes->SetText(OpenTimesText(openTimes));
     SaveThiefInfo();
