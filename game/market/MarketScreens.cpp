@@ -11,6 +11,7 @@
 #include "game/market/NPCSelectPanel.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/SpecialEvtPanel.h"
+#include "game/market/ThiefPanel.h"
 #include "game/market/ThiefPanelSingle.h"
 #include "game/market/WorkingEventPanel.h"
 
@@ -23,5 +24,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Panel<MarketPanel>().Panel<GambelLeavePanel>().Panel<NPCSelectPanel>();
     screens.Panel<BossPanel>();
     screens.Panel<WorkingEventPanel>().Panel<SpecialEvtPanel>();
+    screens.Panel<ThiefPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
