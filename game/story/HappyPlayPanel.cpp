@@ -19,10 +19,7 @@ void Notice(const char* text) { PanelManager::Instance().OpenFloatWindow(text); 
 
 eng::Args HappyPlayPanel::MakeArgs(ProtoBuf::PlayerModel* player) { return {player}; }
 
-void HappyPlayPanel::DataInit(const eng::Args& args) {
-    player = eng::Arg<ProtoBuf::PlayerModel*>(args, 0, "HappyPlayPanel");
-    if (!player) player = DataManager::GetPlayerModel();
-}
+void HappyPlayPanel::DataInit(const eng::Args& args) { player = eng::Arg<ProtoBuf::PlayerModel*>(args, 0, "HappyPlayPanel"); }
 
 void HappyPlayPanel::OnOpenIng() {
     PanelBase::OnOpenIng();
