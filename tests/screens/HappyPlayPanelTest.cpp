@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -31,7 +32,26 @@ namespace {
 constexpr int64_t kNoon = 1736942400;  // Wed, 15 Jan 2025 12:00:00 GMT
 constexpr int64_t kDay = 86400;
 constexpr const char* kNoonDate = "Wed, 15 Jan 2025 12:00:00 GMT";
-constexpr const char* kNextNoonDate = "Thu, 16 Jan 2025 12:00:00 GMT";
+
+// The instant as an HTTP date header.
+std::string HttpDate(int64_t stamp) {
+    const std::time_t t = static_cast<std::time_t>(stamp);
+    std::tm utc{};
+    gmtime_r(&t, &utc);
+    char text[64];
+    std::strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc);
+    return text;
+}
+
+// The local midnight that starts the local day of the instant.
+int64_t LocalMidnight(int64_t stamp) {
+    const std::time_t t = static_cast<std::time_t>(stamp);
+    std::tm local{};
+    localtime_r(&t, &local);
+    local.tm_hour = local.tm_min = local.tm_sec = 0;
+    local.tm_isdst = -1;
+    return static_cast<int64_t>(std::mktime(&local));
+}
 
 // The date page and the reachability probe on 127.0.0.1; the date it answers can change.
 // Every answer closes its connection, so that stopping the server waits for no idle one.
@@ -204,16 +224,6 @@ TEST_F(HappyPlayPanelTest, FromTheStartMenuTheVideoSwitchesThePassOnAndTheClaimP
 
 TEST_F(HappyPlayPanelTest, TheClaimOpensAgainOnlyOnALaterNetworkDayAfterARestart) {
     OwnPass(true);
-    struct Case {
-        const char* what;
-        const char* date;
-        bool opens;
-    };
-    // Claimed on the 15th at noon; each case restarts the game and reads the menu's date.
-    const Case cases[] = {
-        {"the same day", kNoonDate, false},
-        {"the next day", kNextNoonDate, true},
-    };
     HappyPlayPanel* pass = OpenPass();
     ASSERT_NE(pass, nullptr);
     Claim(pass);
@@ -222,12 +232,30 @@ TEST_F(HappyPlayPanelTest, TheClaimOpensAgainOnlyOnALaterNetworkDayAfterARestart
     pass->Closed();
     Run(0.5f);
     ASSERT_TRUE(DataManager::Instance().FlushSaveData());
+
+    const int64_t midnight = LocalMidnight(kNoon + kDay);
+    struct Case {
+        const char* what;
+        int64_t lastClaim;  // 0: as the claim above left it
+        int64_t now;
+        bool opens;
+    };
+    // Each case restarts the game, whose menu reads the network date.
+    const Case cases[] = {
+        {"the same day", 0, kNoon + 3600, false},
+        {"the next day", 0, kNoon + kDay, true},
+        {"a claim at 23:59 and a start after midnight", midnight - 60, midnight + 60, true},
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Restart();
         ASSERT_TRUE(Player().isbuyhappycard());
+        if (c.lastClaim) {
+            Player().set_lasttimetogethappyreward(c.lastClaim);
+            Player().set_iscangethappyreward(false);
+        }
         ASSERT_FALSE(Player().iscangethappyreward());
-        page.Answer(c.date);
+        page.Answer(HttpDate(c.now));
         eng::Log::Capture log;
         StartPanel* menu = OpenMenu();
         ASSERT_NE(menu, nullptr);
@@ -242,15 +270,17 @@ TEST_F(HappyPlayPanelTest, TheClaimOpensAgainOnlyOnALaterNetworkDayAfterARestart
         ASSERT_NE(pass, nullptr);
         ExpectPage(*pass, c.opens ? kOpen : kTaken);
         const float before = Fate();
+        const int64_t claimedBefore = Player().lasttimetogethappyreward();
         Claim(pass);
         EXPECT_FLOAT_EQ(Fate(), before + (c.opens ? 10 : 0));
+        EXPECT_EQ(Player().lasttimetogethappyreward(), c.opens ? c.now : claimedBefore);
+        EXPECT_FALSE(Player().iscangethappyreward());
         ClosePopup();
         pass->Closed();
         menu->Closed();
         Run(0.5f);
         ASSERT_TRUE(DataManager::Instance().FlushSaveData());
     }
-    EXPECT_EQ(Player().lasttimetogethappyreward(), kNoon + kDay);
 }
 
 TEST_F(HappyPlayPanelTest, AClaimWithoutAUsableNetworkDateSaysWhyAndStaysOpen) {
