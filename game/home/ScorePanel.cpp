@@ -44,6 +44,7 @@
 #include "game/model/WorldProxy.h"
 #include "game/story/BookPanel.h"
 #include "game/story/DrawCardPanel.h"
+#include "game/story/LifeHelpPanel.h"
 
 namespace {
 
@@ -209,7 +210,7 @@ void ScorePanel::WireButtons() {
                             {CurrentRole(), player ? player->mutable_gamesetting() : nullptr});
     });
     AddBtnListener(btn_book, [] { Manager().OpenPanel<BookPanel>(MainLayer(), true, {}); });
-    AddBtnListener(btn_hopital, [] { Manager().OpenPanel("LifeHelpPanel", MainLayer(), true, {}); });
+    AddBtnListener(btn_hopital, [] { Manager().OpenPanel<LifeHelpPanel>(MainLayer(), true, {}); });
     AddBtnListener(btn_toMousePanel, [] { Manager().OpenPanel("MousePanel", MainLayer(), true, {}); });
     AddBtnListener(btn_single, [this] { ConfirmDraw(1, &ScorePanel::RewardSingleCard); });
     AddBtnListener(btn_tenfold, [this] { ConfirmDraw(CardDrawer::TenDraw, &ScorePanel::RewardtenfoldCard); });

@@ -1,16 +1,15 @@
 #include "game/home/StartPanel.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <utility>
 
-#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Application.h"
 #include "game/data/DataManager.h"
 #include "game/data/GameManager.h"
 #include "game/data/SDKManager.h"
+#include "game/data/StoreLink.h"
 #include "game/framework/ABManager.h"
 #include "game/framework/AudioManager.h"
 #include "game/framework/CommonUtil.h"
@@ -25,6 +24,7 @@
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/story/HappyPlayPanel.h"
 
 namespace {
 
@@ -40,22 +40,6 @@ ProtoBuf::PlayerModel& Player() { return *DataManager::GetPlayerModel(); }
 
 EventCenter::Handler HappyCardHandler(StartPanel* panel) {
     return EventCenter::Handler::Bind(panel, &StartPanel::HappyCardInitial);
-}
-
-// A text as one value of a link's query: every byte but letters, digits and "-._~" escaped.
-std::string QueryValue(std::string_view text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string escaped;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~') {
-            escaped += static_cast<char>(c);
-        } else {
-            escaped += '%';
-            escaped += kHex[c >> 4];
-            escaped += kHex[c & 15];
-        }
-    }
-    return escaped;
 }
 
 // Adds the day's money of the role (its hidden value, truncated).
@@ -75,7 +59,7 @@ void StartPanel::OnOpenIng() {
     if (DataManager::PlayerProxy->IsBuyHappyCard()) StartRoutine(GetOnlineTime());
     eng::Log::Info("开始获取推荐游戏图片");
     if (GameManager* startUp = GameManager::Instance()) startUp->StartRecommendAsync();
-    AddBtnListener(btn_happyPlay, [this] { OpenOnMainLayer("HappyPlayPanel", {DataManager::GetPlayerModel()}); });
+    AddBtnListener(btn_happyPlay, [this] { OpenOnMainLayer("HappyPlayPanel", HappyPlayPanel::MakeArgs(&Player())); });
     EventCenter::AddListener(EventDef::HappyCardInitial, HappyCardHandler(this));
     HappyCardInitial({});
     AddBtnListener(btn_gm, [this] { SDKManager::Instance().WatchRewardAD(ADRewardType::Test, std::nullopt, this); });
@@ -99,7 +83,7 @@ void StartPanel::OnOpenIng() {
 void StartPanel::OnCloseIng() {
     PanelBase::OnCloseIng();
     EventCenter::RemoveListener(EventDef::HappyCardInitial, HappyCardHandler(this));
-    CancelOnlineTime();
+    networkDate.Cancel();
 }
 
 void StartPanel::HappyCardInitial(const eng::Args&) {
@@ -151,15 +135,7 @@ void StartPanel::ShowUpdateOffer() {
 }
 
 eng::Routine StartPanel::GetOnlineTime() {
-    if (!http) http = std::make_unique<eng::HttpClient>(eng::Engine::Get());
-    eng::HttpRequest request;
-    request.url = GameSettings::GetString("/network/dateUrl");
-    request.connectTimeout = request.totalTimeout = onlineTimeTimeout;
-    CancelOnlineTime();
-    const eng::HttpCall call = http->Get(request);
-    onlineTimeRequest = call.id;
-    const eng::HttpResponse& response = co_await call.result;
-    onlineTimeRequest = 0;
+    const eng::HttpResponse response = co_await networkDate.Request(onlineTimeTimeout);
     if (response.Failed()) {
         eng::Log::Error("无法获取服务器");
         PanelManager::Instance().OpenFloatWindow("无法连接网络，可能无法获取畅玩卡奖励。 请稍后再试");
@@ -183,11 +159,6 @@ eng::Routine StartPanel::GetOnlineTime() {
         Player().set_iscangethappyreward(true);
     }
     HappyCardInitial({});
-}
-
-void StartPanel::CancelOnlineTime() {
-    if (http && onlineTimeRequest) http->Cancel(onlineTimeRequest);
-    onlineTimeRequest = 0;
 }
 
 bool StartPanel::PassesVersionGate() {
@@ -245,23 +216,14 @@ void StartPanel::GetReward() {
     DataManager::Instance().SaveData();
 }
 
-void StartPanel::UpdateApk() {
-    const std::string scheme = GameSettings::GetString("/links/storeScheme");
-    const std::string host = GameSettings::GetString("/links/storeHost");
-    const std::string appId = GameSettings::GetString("/links/storeAppId");
-    if (scheme.empty() || host.empty() || appId.empty()) {
-        eng::Log::Error("商店链接未设置");
-        return;
-    }
-    eng::Application::OpenURL(scheme + "://" + host + "/app?app_id=" + QueryValue(appId) + "&source=outer");
-}
+void StartPanel::UpdateApk() { StoreLink::Open(GameSettings::GetString("/links/storeAppId")); }
 
 void StartPanel::JoinQQ() {
     const std::string key = SettingConstant::JoinGroupKey.value_or("");
     eng::Application::CallNative("JoinQQGroup", key);
     // The desktop has no native part: the chat group opens as a link when one is set.
     const std::string link = GameSettings::GetString("/links/chatGroupUrl");
-    if (!link.empty() && !key.empty()) eng::Application::OpenURL(link + QueryValue(key));
+    if (!link.empty() && !key.empty()) eng::Application::OpenURL(link + StoreLink::QueryValue(key));
 }
 
 void StartPanel::BindFields(TemplateBinder& binder) {

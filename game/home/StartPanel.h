@@ -7,10 +7,10 @@
 
 #include "engine/core/Future.h"
 #include "engine/core/Routine.h"
-#include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/NetworkDate.h"
 #include "game/framework/PanelBase.h"
 #include "game/framework/SelfTime.h"
 
@@ -59,7 +59,7 @@ public:
     bool isCanPlay = true;
 
     // How long the network date may take.
-    std::chrono::milliseconds onlineTimeTimeout{3000};
+    std::chrono::milliseconds onlineTimeTimeout = NetworkDate::DefaultTimeout;
     // Where the version check fetches the online record again (the data hub's fetch).
     std::function<eng::Future<bool>()> fetchOnlineRecord;
 
@@ -91,8 +91,6 @@ private:
     // False, with the notice, while the version is blocked.
     bool PassesVersionGate();
     void OpenOnMainLayer(const char* screen, const eng::Args& args);
-    void CancelOnlineTime();
 
-    std::unique_ptr<eng::HttpClient> http;
-    eng::HttpRequestId onlineTimeRequest = 0;
+    NetworkDate networkDate;
 };

@@ -25,6 +25,8 @@
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/story/HappyPlayPanel.h"
+#include "game/story/LinkPanel.h"
 #include "game/story/PlotPanel.h"
 
 namespace {
@@ -193,7 +195,7 @@ void MarketPanel::OpenNewsPaper() {
 void MarketPanel::OpenLinkPanel() {
     const std::vector<int32_t> ids = DataManager::PlayerProxy->CurShareGameId();
     if (ids.empty()) return;
-    OpenLockedEntry("LinkPanel", {ids.front()});
+    OpenLockedEntry("LinkPanel", LinkPanel::MakeArgs(ids.front()));
 }
 
 void MarketPanel::GambelLeave() {
@@ -201,7 +203,7 @@ void MarketPanel::GambelLeave() {
 }
 
 void MarketPanel::OpenHappyPlay() {
-    Manager().OpenPanel("HappyPlayPanel", MainLayer(), true, {DataManager::GetPlayerModel()});
+    Manager().OpenPanel<HappyPlayPanel>(MainLayer(), true, HappyPlayPanel::MakeArgs(DataManager::GetPlayerModel()));
 }
 
 void MarketPanel::GoHome() {

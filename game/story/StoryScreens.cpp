@@ -4,7 +4,11 @@
 #include "game/story/ComicPanel.h"
 #include "game/story/DialoguePanel.h"
 #include "game/story/DrawCardPanel.h"
+#include "game/story/HappyPlayPanel.h"
+#include "game/story/LifeHelpPanel.h"
+#include "game/story/LinkPanel.h"
 #include "game/story/PlotPanel.h"
+#include "game/story/PrayPanel.h"
 
 void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<ComicPanel>();
@@ -12,4 +16,8 @@ void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<BookPanel>();
     screens.Panel<PlotPanel>();
     screens.Panel<DialoguePanel>();
+    screens.Panel<HappyPlayPanel>();
+    screens.Panel<LifeHelpPanel>();
+    screens.Panel<LinkPanel>();
+    screens.Panel<PrayPanel>();
 }
