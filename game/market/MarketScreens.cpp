@@ -2,6 +2,8 @@
 
 #include "game/market/BookCardSingle.h"
 #include "game/market/BossPanel.h"
+#include "game/market/BusinessPanel.h"
+#include "game/market/CartSingle.h"
 #include "game/market/ChooseCardSingle.h"
 #include "game/market/DrawCardSingle.h"
 #include "game/market/GambelLeavePanel.h"
@@ -9,6 +11,7 @@
 #include "game/market/MarketPanel.h"
 #include "game/market/MarketTalkGroupCtl.h"
 #include "game/market/NPCSelectPanel.h"
+#include "game/market/ShelvesSingle.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/ThiefPanelSingle.h"
 
@@ -20,5 +23,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Single<ThiefPanelSingle>();
     screens.Panel<MarketPanel>().Panel<GambelLeavePanel>().Panel<NPCSelectPanel>();
     screens.Panel<BossPanel>();
+    screens.Single<ShelvesSingle>().Single<CartSingle>().Panel<BusinessPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
