@@ -6,77 +6,26 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/Audio.h"
-#include "engine/audio/RecordingAudioDevice.h"
 #include "game/data/setting/NpcShotSetting.h"
 #include "game/framework/EventCenter.h"
-#include "game/home/EventHappenPanel.h"
 #include "game/market/BusinessPanel.h"
-#include "game/market/CartSingle.h"
-#include "game/market/ShelvesSingle.h"
-#include "game/model/DymanicProxy.h"
-#include "game/model/ItemProxy.h"
-#include "tests/screens/MarketYardFixture.h"
+#include "tests/screens/TradeScreenFixture.h"
 
 namespace {
 
 constexpr int32_t kBurger = 104, kSedative = 110, kSSR = 101, kCoal = 114;
 
-class BusinessPanelTest : public MarketYardFixture {
+class BusinessPanelTest : public TradeScreenFixture {
 protected:
     void SetUp() override {
-        MarketYardFixture::SetUp();
+        TradeScreenFixture::SetUp();
         Present(NPCType::Business, true);
-        Npc(NPCType::Business).proto()->set_like(10);
-        auto& bag = *RoleRecord().mutable_bag();
-        bag.Clear();
-        for (const auto& [id, count] : {std::pair{kBurger, 3}, {kSedative, 5}, {kSSR, 2}, {kCoal, 4}}) Role().AddItem(id, count);
-        eng::Audio::Recording()->Clear();
+        Guard().proto()->set_like(10);
+        SetBag({{kBurger, 3}, {kSedative, 5}, {kSSR, 2}, {kCoal, 4}});
     }
     static NpcProxy& Guard() { return Npc(NPCType::Business); }
     BusinessPanel* Trade() { return dynamic_cast<BusinessPanel*>(manager.OpenedPanel(PoolType::BusinessPanel)); }
-    BusinessPanel* OpenTrade() {
-        BusinessPanel* trade = manager.OpenPanel<BusinessPanel>(manager.GetParentOfPanel(PanelType::MainPanel), true,
-                                                                BusinessPanel::MakeArgs(NPCType::Business));
-        Run(0.6f);
-        return trade;
-    }
-    EventHappenPanel* Popup() { return dynamic_cast<EventHappenPanel*>(manager.OpenedPanel(PoolType::EventHappenPanel)); }
-    static ShelvesSingle* ShelfOf(BusinessPanel* trade, int32_t id) {
-        for (ShelvesSingle* shelf : Views<ShelvesSingle>(trade->shelvesContent))
-            if (shelf->shelve->id == id) return shelf;
-        return nullptr;
-    }
-    static CartSingle* CartOf(BusinessPanel* trade, int32_t id) {
-        for (CartSingle* cart : Views<CartSingle>(trade->cartContent))
-            if (cart->shelve->id == id) return cart;
-        return nullptr;
-    }
-    // Holds the pointer on the view's card long enough for a long press.
-    template <typename View>
-    void LongPress(View* view) {
-        const eng::Vec2 at = screentest::ScreenPoint(view->btn_click);
-        engine->GetInput().PushDown(at);
-        Run(0.5f);
-        engine->GetInput().PushUp(at);
-        Run(0.1f);
-    }
-    static std::vector<int32_t> ShelfIds(BusinessPanel* trade) {
-        std::vector<int32_t> ids;
-        for (ShelvesSingle* shelf : Views<ShelvesSingle>(trade->shelvesContent)) ids.push_back(shelf->shelve->id);
-        return ids;
-    }
-    static int32_t BagCount(int32_t id) {
-        int32_t count = 0;
-        for (const ProtoBuf::ItemData& entry : RoleRecord().bag()) count += entry.id() == id ? entry.itemcount() : 0;
-        return count;
-    }
-    static size_t Plays(const char* clip) {
-        const auto& records = eng::Audio::Recording()->Records();
-        return static_cast<size_t>(std::ranges::count_if(records, [clip](const auto& r) { return r.clip == clip; }));
-    }
-    static float& World(WorldHiddenValue key) { return DataManager::DymanicProxy->WorldHiddenDic[key]; }
-    static const ItemProxy& Item(int32_t id) { return *DataManager::DymanicProxy->Item(id); }
+    BusinessPanel* OpenTrade() { return TradeScreenFixture::OpenTrade<BusinessPanel>(NPCType::Business); }
 };
 
 TEST_F(BusinessPanelTest, TheShelfOffersTheBagButCoalAndTheSSRCardOnlyWhileItMayBeSold) {
@@ -253,10 +202,7 @@ TEST_F(BusinessPanelTest, TheWholePathFromTheYardByTapsSellsAndEndsBackInTheYard
     EXPECT_FLOAT_EQ(total, 5 * Item(kSedative).SellPrice());
     trade->btn_check->Click();
     Run(0.6f);
-    while (EventHappenPanel* popup = Popup()) {
-        popup->btn_next->Click();
-        Run(0.6f);
-    }
+    ClosePopups();
     EXPECT_EQ(Trade(), nullptr);
     ASSERT_NE(Market(), nullptr);
     EXPECT_FALSE(SettingConstant::isSelected);
