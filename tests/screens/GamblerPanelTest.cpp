@@ -38,6 +38,9 @@ TEST_F(GamblerPanelTest, TheOddsOfTheNightsSettlementAreShownAsTheWorldSetsThem)
     EXPECT_EQ(ShelfIds(stake), (std::vector<int32_t>{kSSR, kBurger, kSedative})) << "by card class, never the twigs";
     EXPECT_FALSE(ShelfOf(stake, kBurger)->businessPrice->ActiveSelf());
     EXPECT_FALSE(ShelfOf(stake, kBurger)->gangsPrice->ActiveSelf());
+    stake->btn_gameDesInfo->Click();
+    Run(0.6f);
+    EXPECT_NE(manager.OpenedPanel(PoolType::DesInfoPanel), nullptr) << "the help of the gambler's page";
 }
 
 TEST_F(GamblerPanelTest, NoMoreThanTenCardsAreLentByTapOrLongPress) {
