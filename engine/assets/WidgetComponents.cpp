@@ -47,24 +47,6 @@ void GraphicProperties(ComponentRegistry::Binder<T>& b) {
 }
 
 template <typename T>
-void SelectableProperties(ComponentRegistry::Binder<T>& b) {
-    b.Property("interactable", Setter(&V::Bool, &Selectable::SetInteractable))
-        .Property("transition", Field([](const V& v) {
-            return v.Choice<Selectable::Transition>({{"None", Selectable::Transition::None},
-                                                     {"ColorTint", Selectable::Transition::ColorTint},
-                                                     {"SpriteSwap", Selectable::Transition::SpriteSwap}});
-        }, &Selectable::transition))
-        .Property("targetGraphic", Field(&V::String, &Selectable::targetGraphicPath))
-        .Property("normalColor", Field(&V::Colour, &Selectable::normalColor))
-        .Property("highlightedColor", Field(&V::Colour, &Selectable::highlightedColor))
-        .Property("pressedColor", Field(&V::Colour, &Selectable::pressedColor))
-        .Property("disabledColor", Field(&V::Colour, &Selectable::disabledColor))
-        .Property("highlightedSprite", Field(&V::Picture, &Selectable::highlightedSprite))
-        .Property("pressedSprite", Field(&V::Picture, &Selectable::pressedSprite))
-        .Property("disabledSprite", Field(&V::Picture, &Selectable::disabledSprite));
-}
-
-template <typename T>
 void LayoutGroupProperties(ComponentRegistry::Binder<T>& b) {
     b.Property("padding", Field(&ReadPadding, &LayoutGroup::padding))
         .Property("childAlignment", Field(&ReadAlignment, &LayoutGroup::childAlignment));

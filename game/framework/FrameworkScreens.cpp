@@ -3,6 +3,7 @@
 #include "game/framework/ADConfirmPanel.h"
 #include "game/framework/ConfirmPanel.h"
 #include "game/framework/DesInfoPanel.h"
+#include "game/framework/LongPressBtn.h"
 #include "game/framework/NoticeSingleView.h"
 #include "game/framework/RewardVideoPanel.h"
 #include "game/framework/TipsPanel.h"
@@ -13,5 +14,6 @@ void FrameworkScreens::Register(ScreenList& screens) {
         .Panel<DesInfoPanel>()
         .Panel<TipsPanel>()
         .Panel<RewardVideoPanel>()
-        .Single<NoticeSingleView>();
+        .Single<NoticeSingleView>()
+        .Part<LongPressBtn>();
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/assets/WidgetComponents.h"
 #include "engine/core/Time.h"
 
 namespace {
@@ -12,6 +13,11 @@ void Replace(eng::Signal<>& signal, eng::Delegate<void()> handler) {
 }
 
 }  // namespace
+
+void LongPressBtn::TemplateProperties(eng::ComponentRegistry::Binder<LongPressBtn>& binder) {
+    eng::SelectableProperties(binder);
+    binder.Property("longPressTime", eng::Field(&eng::TemplateValue::Float, &LongPressBtn::longPressTime));
+}
 
 void LongPressBtn::Init(eng::Delegate<void()> longPressCB, eng::Delegate<void()> longPressExistCB,
                         eng::Delegate<void()> clickCB) {

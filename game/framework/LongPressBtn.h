@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Button.h"
@@ -23,6 +24,9 @@ public:
     eng::Signal<> longPressCallBack;
     eng::Signal<> longPressExistCallBack;
     eng::Signal<> clickCallBack;
+
+    // A template gives it the button's properties and "longPressTime".
+    static void TemplateProperties(eng::ComponentRegistry::Binder<LongPressBtn>& binder);
 
     // Clears the press and puts these handlers in place of any before.
     void Init(eng::Delegate<void()> longPressCB, eng::Delegate<void()> longPressExistCB, eng::Delegate<void()> clickCB);

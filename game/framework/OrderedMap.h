@@ -31,6 +31,16 @@ public:
         if (added) entries_.emplace_back(key, std::move(value));
         else entries_[found->second].second = std::move(value);
     }
+    // Removes the key's pair, keeping the others in their order; nothing when it is absent.
+    void Erase(const K& key) {
+        const auto found = index_.find(key);
+        if (found == index_.end()) return;
+        const size_t at = found->second;
+        index_.erase(found);
+        entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(at));
+        for (auto& [other, place] : index_)
+            if (place > at) --place;
+    }
     void Clear() {
         entries_.clear();
         index_.clear();

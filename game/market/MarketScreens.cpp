@@ -2,13 +2,17 @@
 
 #include "game/market/BookCardSingle.h"
 #include "game/market/BossPanel.h"
+#include "game/market/BusinessPanel.h"
+#include "game/market/CartSingle.h"
 #include "game/market/ChooseCardSingle.h"
 #include "game/market/DrawCardSingle.h"
 #include "game/market/GambelLeavePanel.h"
+#include "game/market/GamblerPanel.h"
 #include "game/market/MarketNpcCtl.h"
 #include "game/market/MarketPanel.h"
 #include "game/market/MarketTalkGroupCtl.h"
 #include "game/market/NPCSelectPanel.h"
+#include "game/market/ShelvesSingle.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/SpecialEvtPanel.h"
 #include "game/market/ThiefPanel.h"
@@ -25,5 +29,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Panel<BossPanel>();
     screens.Panel<WorkingEventPanel>().Panel<SpecialEvtPanel>();
     screens.Panel<ThiefPanel>();
+    screens.Single<ShelvesSingle>().Single<CartSingle>().Panel<BusinessPanel>().Panel<GamblerPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
