@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/ScreenFixture.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/data/SDKManager.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameSettings.h"
@@ -76,6 +77,18 @@ protected:
         return nullptr;
     }
     float Fate() { return Player().fatecount(); }
+    // Presses at `from`, moves the pointer up by `up` (down when negative) and lets go.
+    void DragUp(eng::Vec2 from, float up) {
+        auto& input = engine->GetInput();
+        input.PushDown(from);
+        engine.Step();
+        input.PushMove({from.x, from.y + up / 2});
+        engine.Step();
+        input.PushMove({from.x, from.y + up});
+        engine.Step();
+        input.PushUp({from.x, from.y + up});
+        engine.Step();
+    }
     // With advertising off a video is granted as it is asked for.
     void WithoutAdvertising(const std::function<void()>& ask) {
         const std::string settings = (dir / "settings.json").string();
@@ -220,6 +233,33 @@ TEST_F(AchievePanelTest, MilestonesPayOnceReachedUpToTheLast) {
     panel->OpenAchieveProgress();
     EXPECT_FLOAT_EQ(Fate(), 10);
     EXPECT_EQ(Player().curachievecompletestatust(), 7);
+}
+
+// The list is longer than the screen: a drag over it, from a row's button too, scrolls it
+// within its length and collects nothing; the screen opens again at the top.
+TEST_F(AchievePanelTest, TheListScrollsUnderADragWithinItsLength) {
+    Reach(1001);
+    AchievePanel* panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    engine.Step(10, 1.f / 60);
+    auto* scroll = panel->content->Parent()->GetComponent<eng::ScrollRect>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GT(scroll->Overflow(), 10000.f) << "62 rows";
+    const eng::Vec2 button = screentest::ScreenPoint(RowOf(*panel, 1001)->btn_collect);
+    DragUp(button, 600);
+    EXPECT_NEAR(scroll->VerticalOffset(), 600, 1);
+    EXPECT_EQ(Entry(1001).status(), kStatusWaiting) << "a drag is no tap";
+    EXPECT_FLOAT_EQ(Fate(), 0);
+    DragUp(button, -1500);
+    EXPECT_FLOAT_EQ(scroll->VerticalOffset(), 0);
+    for (int drag = 0; drag < 20; ++drag) DragUp(button, 1500);
+    EXPECT_FLOAT_EQ(scroll->VerticalOffset(), scroll->Overflow());
+
+    panel->btn_close->Click();
+    engine.Step(30, 1.f / 60);
+    panel = OpenFromTheMenu();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FLOAT_EQ(scroll->VerticalOffset(), 0);
 }
 
 TEST_F(AchievePanelTest, TheListWithEveryShippedTextFitsAndRenders) {
