@@ -62,6 +62,9 @@ TEST_F(AchieveCompletePanelTest, ToastsReachedTogetherStackAndEachLeavesAfterIts
     for (int32_t id : {1013, 1014, 1015}) Reached(id);
     Seconds(0.6f);
     EXPECT_EQ(Places(), (std::vector<eng::Vec2>{{0, 500}, {0, 350}, {0, 200}})) << "the newest lowest";
+    const eng::Renderer::Pixels pixels = screentest::RenderAndKeep(*engine, "toasts.png");
+    const auto rim = screentest::ColourAt(pixels, overlay->_singleList.back()->rectContent, 0.5f, 0.9f);
+    EXPECT_GT(rim[0], rim[2] + 60) << "the newest toast's gold rim shows";
     Seconds(4.8f);
     EXPECT_EQ(overlay->_singleList.size(), 3u) << "5.4 s after they came";
     Seconds(0.6f);

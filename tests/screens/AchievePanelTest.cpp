@@ -77,6 +77,13 @@ protected:
         return nullptr;
     }
     float Fate() { return Player().fatecount(); }
+    // The fate in the save file, as written at the end of the last frame.
+    float SavedFate() {
+        ProtoBuf::SaveData saved;
+        std::ifstream file(SavePath(), std::ios::binary);
+        EXPECT_TRUE(saved.ParseFromIstream(&file)) << SavePath();
+        return saved.playermodel().fatecount();
+    }
     // Presses at `from`, moves the pointer up by `up` (down when negative) and lets go.
     void DragUp(eng::Vec2 from, float up) {
         auto& input = engine->GetInput();
@@ -183,7 +190,9 @@ TEST_F(AchievePanelTest, CollectingATierPaysItsFateIntoTheSaveOnce) {
         } else {
             RowOf(*panel, c.id)->btn_collect->Click();
         }
+        engine.Step();
         EXPECT_FLOAT_EQ(Fate(), c.fate);
+        EXPECT_FLOAT_EQ(SavedFate(), c.fate);
         EXPECT_EQ(Popups(), c.video ? 0u : 1u);
         EXPECT_EQ(Entry(c.id).status(), c.status);
         AchieveSingle* row = RowOf(*panel, c.id);
@@ -194,7 +203,8 @@ TEST_F(AchievePanelTest, CollectingATierPaysItsFateIntoTheSaveOnce) {
             // The same collect again (a second click in the frame, a late video) pays nothing more.
             EventCenter::Call(EventDef::AchievementCollect, eng::Args{c.id});
             EventCenter::Call(EventDef::AdReward, SDKManager::MakeRewardArgs(ADRewardType::AchievementReward, std::to_string(c.id)));
-            EXPECT_FLOAT_EQ(Fate(), c.fate);
+            engine.Step();
+            EXPECT_FLOAT_EQ(SavedFate(), c.fate);
         }
         panel->btn_close->Click();
         manager.CloseAllSingleViewFromSelf(manager.GetParentOfPanel(PanelType::MainPanel));
