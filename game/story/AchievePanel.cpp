@@ -114,6 +114,7 @@ void AchievePanel::ShowMilestoneEnd() {
 }
 
 void AchievePanel::OpenAchieveProgress() {
+    if (!player) return;
     if (AchieveCollection::MilestoneAt(player->curachievecompletestatust()).isEnd) return ShowMilestoneEnd();
     AchieveCollection::CollectMilestone();
 }
