@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -115,6 +116,8 @@ void RegisterControls(ComponentRegistry& registry) {
         .Property("wholeNumbers", Field(&V::Bool, &Slider::wholeNumbers))
         .Property("range", Setter(&V::Vector, [](Slider& s, Vec2 r) { s.SetRange(r.x, r.y); }))
         .Property("value", Setter(&V::Float, [](Slider& s, float value) { s.SetValue(value, false); }));
+
+    registry.Register<ScrollRect>().Property("content", Field(&V::String, &ScrollRect::contentPath));
 }
 
 void RegisterContainers(ComponentRegistry& registry) {

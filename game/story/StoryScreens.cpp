@@ -1,5 +1,9 @@
 #include "game/story/StoryScreens.h"
 
+#include "game/story/AchieveCompletePanel.h"
+#include "game/story/AchieveCompleteSingle.h"
+#include "game/story/AchievePanel.h"
+#include "game/story/AchieveSingle.h"
 #include "game/story/BookPanel.h"
 #include "game/story/ComicPanel.h"
 #include "game/story/DialoguePanel.h"
@@ -20,4 +24,5 @@ void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<LifeHelpPanel>();
     screens.Panel<LinkPanel>();
     screens.Panel<PrayPanel>();
+    screens.Panel<AchievePanel>().Single<AchieveSingle>().Panel<AchieveCompletePanel>().Single<AchieveCompleteSingle>();
 }

@@ -34,6 +34,7 @@
 #include "game/home/ScorePanel.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/story/AchieveCompletePanel.h"
 #include "game/story/ComicPanel.h"
 #include "game/story/PlotPanel.h"
 #include "proto/SaveData.pb.h"
@@ -111,6 +112,7 @@ protected:
                 auto* panel = node->ActiveInHierarchy() ? node->GetComponent<PanelBase>() : nullptr;
                 if (!panel || !panel->IsOpen()) continue;
                 if (auto* curtain = dynamic_cast<MaskPanel*>(panel); curtain && !curtain->img_lock->raycastTarget) continue;
+                if (dynamic_cast<AchieveCompletePanel*>(panel)) continue;  // the toasts take no pointer
                 return panel;
             }
         }
