@@ -4,6 +4,8 @@
 #include "game/story/ComicPanel.h"
 #include "game/story/DialoguePanel.h"
 #include "game/story/DrawCardPanel.h"
+#include "game/story/HaxPanel.h"
+#include "game/story/HaxSingle.h"
 #include "game/story/PlotPanel.h"
 
 void StoryScreens::Register(ScreenList& screens) {
@@ -12,4 +14,5 @@ void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<BookPanel>();
     screens.Panel<PlotPanel>();
     screens.Panel<DialoguePanel>();
+    screens.Panel<HaxPanel>().Single<HaxSingle>();
 }
