@@ -6,6 +6,8 @@
 #include "game/story/DrawCardPanel.h"
 #include "game/story/HaxPanel.h"
 #include "game/story/HaxSingle.h"
+#include "game/story/MousePanel.h"
+#include "game/story/MouseSingleView.h"
 #include "game/story/PlotPanel.h"
 
 void StoryScreens::Register(ScreenList& screens) {
@@ -15,4 +17,5 @@ void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<PlotPanel>();
     screens.Panel<DialoguePanel>();
     screens.Panel<HaxPanel>().Single<HaxSingle>();
+    screens.Panel<MousePanel>().Single<MouseSingleView>();
 }
