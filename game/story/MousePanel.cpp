@@ -15,10 +15,7 @@
 
 namespace {
 
-constexpr const char* kRewardText = "从小老鼠那获得了";
-
 ProtoBuf::RoleData& Role() { return *DataManager::GetRoleModel()->mutable_role(); }
-void PayReward(const std::string& effect) { PanelManager::Instance().OpenEventHappenPanel(kRewardText, effect, std::nullopt); }
 
 }  // namespace
 
@@ -97,7 +94,7 @@ void MousePanel::ShowOld() {
 
 void MousePanel::GetOldReward(int32_t multiplier) {
     const std::string effect = MouseLadder::CollectOld(Role(), multiplier);
-    if (!effect.empty()) PayReward(effect);
+    if (!effect.empty()) MouseSingleView::PayReward(effect);
     Closed();
 }
 
@@ -127,8 +124,8 @@ void MousePanel::ShowProgress() {
 void MousePanel::GetAllReward() {
     const MouseLadder::Haul haul = MouseLadder::TakeAll(Role());
     for (MouseSingleView* row : mouseSingleList) row->Refresh();
-    if (!haul.cards.empty()) PayReward("getItem:" + haul.cards);
-    if (haul.fate > 0) PayReward("getFate:" + std::to_string(haul.fate));
+    if (!haul.cards.empty()) MouseSingleView::PayReward("getItem:" + haul.cards);
+    if (haul.fate > 0) MouseSingleView::PayReward("getFate:" + std::to_string(haul.fate));
 }
 
 void MousePanel::BindFields(TemplateBinder& binder) {
@@ -140,7 +137,7 @@ void MousePanel::BindFields(TemplateBinder& binder) {
     btn_oldGet = binder.Required<eng::Button>("btn_oldGet");
     btn_oldADget = binder.Required<eng::Button>("btn_oldADget");
     cardContent = binder.RequiredNode("cardContent");
-    if (cardContent) face.Bind(binder, FaceVariant, cardContent);
+    if (cardContent) face.Bind(binder, MouseSingleView::FaceVariant, cardContent);
     fateCoutent = binder.RequiredNode("fateCoutent");
     txt_cardCount = binder.Required<eng::Text>("txt_cardCount");
     txt_fateCount = binder.Required<eng::Text>("txt_fateCount");

@@ -21,11 +21,9 @@ class MousePanel : public PanelBase {
     ENG_COMPONENT(MousePanel)
 public:
     static constexpr int32_t VideoMultiplier = 3;
-    static constexpr CardFace::Variant FaceVariant{CardFace::Strip::None, CardFace::NameColour::ByType, CardFace::EffectArea::None,
-                                                   CardFace::Description::Always, CardFace::Weight::None, false, false};
 
     // ---- The old track. The rung's card face (img_bg, img_icon, img_desBG, txt_name, txt_des)
-    // is `face`, bound under cardContent.
+    // is `face`, bound under cardContent and drawn as a row's faces are.
     eng::Node* oldRewardContent = nullptr;
     eng::Button* btn_oldCloseBtn = nullptr;
     CardFace face;

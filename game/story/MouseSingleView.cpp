@@ -69,8 +69,12 @@ void MouseSingleView::ShowState(const Column& column, int32_t status, bool unloc
 
 void MouseSingleView::GetGift(bool video) {
     const std::string effect = MouseLadder::TakeGift(Role(), config.id, video);
-    if (!effect.empty()) PanelManager::Instance().OpenEventHappenPanel(kRewardText, effect, std::nullopt);
+    if (!effect.empty()) PayReward(effect);
     Refresh();
+}
+
+void MouseSingleView::PayReward(const std::string& effect) {
+    PanelManager::Instance().OpenEventHappenPanel(kRewardText, effect, std::nullopt);
 }
 
 void MouseSingleView::BindColumn(TemplateBinder& binder, Column& column, const char* prefix) {

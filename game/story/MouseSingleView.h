@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -52,6 +54,8 @@ public:
     void Refresh();
     // Takes the column's ready gift through the event popup.
     void GetGift(bool video);
+    // Opens the event popup that pays a ladder gift's effect text.
+    static void PayReward(const std::string& effect);
 
 protected:
     void BindFields(TemplateBinder& binder) override;

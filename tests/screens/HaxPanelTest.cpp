@@ -15,7 +15,7 @@
 #include "game/story/HaxPanel.h"
 #include "game/story/HaxSingle.h"
 #include "tests/screens/HomeScreenFixture.h"
-#include "tests/screens/SavedRole.h"
+#include "tests/screens/RoleRecordReads.h"
 
 namespace {
 
@@ -54,12 +54,6 @@ protected:
         EXPECT_EQ(confirm->txt_content->GetText(), "确定花费50命运之砂进行重随吗？");
         engine.Step(30, 1.f / 60);
         confirm->btn_confirm->Click();
-    }
-    static int32_t InBag(const ProtoBuf::RoleData& role, int32_t id) {
-        int32_t count = 0;
-        for (const ProtoBuf::ItemData& entry : role.bag())
-            if (entry.id() == id) count += entry.itemcount();
-        return count;
     }
     static std::vector<int32_t> Held(const ProtoBuf::RoleData& role) {
         std::vector<int32_t> ids;
@@ -116,7 +110,7 @@ TEST_F(HaxPanelTest, TheMorningOfDayTenOffersThreeBlessingsAndTheHomeScreenReope
 TEST_F(HaxPanelTest, TappingAnOfferTakesItClosesTheChoiceAndDropsTheOthersForGood) {
     ASSERT_NE(Open(), nullptr);
     Offer({17, 1, 2});  // 10 coal for a day; 30 more income for the run; ...
-    const int32_t coal = InBag(RoleRecord(), kCoal);
+    const int32_t coal = screentest::InBag(RoleRecord(), kCoal);
     const float income = Hidden(RoleHiddenValue::AmountOfMoneyPerDay);
     HaxPanel* choice = OpenChoice();
     ASSERT_NE(choice, nullptr);
@@ -128,7 +122,7 @@ TEST_F(HaxPanelTest, TappingAnOfferTakesItClosesTheChoiceAndDropsTheOthersForGoo
     EXPECT_FALSE(choice->IsOpen());
     EXPECT_EQ(heard, (std::vector<std::string>{"RoleBagDataChange", "RoleDataChange", "WorldDataChange"}));
     for (EventDef e : {EventDef::RoleBagDataChange, EventDef::RoleDataChange, EventDef::WorldDataChange}) EventCenter::RemoveAllListener(e);
-    EXPECT_EQ(InBag(RoleRecord(), kCoal), coal + 10);
+    EXPECT_EQ(screentest::InBag(RoleRecord(), kCoal), coal + 10);
     EXPECT_EQ(Held(RoleRecord()), std::vector<int32_t>{17});
     EXPECT_EQ(RoleRecord().haxstatuslist(0).haxremaintime(), 1);
     EXPECT_FLOAT_EQ(Hidden(RoleHiddenValue::AmountOfMoneyPerDay), income) << "the coal blessing has no influence";
@@ -137,7 +131,7 @@ TEST_F(HaxPanelTest, TappingAnOfferTakesItClosesTheChoiceAndDropsTheOthersForGoo
     const ProtoBuf::RoleData saved = screentest::RoleOnDisk(SavePath());
     EXPECT_EQ(Held(saved), std::vector<int32_t>{17});
     EXPECT_EQ(saved.haxchooselist_size(), 0);
-    EXPECT_EQ(InBag(saved, kCoal), coal + 10);
+    EXPECT_EQ(screentest::InBag(saved, kCoal), coal + 10);
 
     // A lasting blessing chosen at the next occasion joins the first, with its influence.
     Offer({1, 2, 3});

@@ -18,7 +18,7 @@
 #include "game/story/MousePanel.h"
 #include "game/story/MouseSingleView.h"
 #include "tests/screens/HomeScreenFixture.h"
-#include "tests/screens/SavedRole.h"
+#include "tests/screens/RoleRecordReads.h"
 
 namespace {
 
@@ -57,12 +57,7 @@ protected:
     void ReadPopup() {
         while (EventHappenPanel* popup = Popup()) popup->btn_next->Click();
     }
-    static int32_t InBag(int32_t id) {
-        int32_t count = 0;
-        for (const ProtoBuf::ItemData& entry : RoleRecord().bag())
-            if (entry.id() == id) count += entry.itemcount();
-        return count;
-    }
+    static int32_t InBag(int32_t id) { return screentest::InBag(RoleRecord(), id); }
     static std::string ItemName(int32_t id) { return DataManager::DymanicProxy->Item(id)->config->itemName.value_or(""); }
     static float Fate() { return DataManager::PlayerProxy->FateCount(); }
     static bool Shown(const eng::Component* widget) { return widget->GetNode()->ActiveSelf(); }
