@@ -3,13 +3,15 @@
 // file, and a picture of three offers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "game/data/setting/HaxSetting.h"
 #include "game/framework/CommonUtil.h"
-#include "game/framework/EventCenter.h"
 #include "game/framework/ConfirmPanel.h"
+#include "game/framework/EventCenter.h"
 #include "game/home/NewDayPanel.h"
 #include "game/model/NewDayInfo.h"
 #include "game/story/HaxPanel.h"

@@ -4,6 +4,7 @@
 // the save file, and a picture of the graded track.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
