@@ -23,6 +23,7 @@
 #include "game/framework/PanelManager.h"
 #include "game/framework/PoolType.h"
 #include "game/model/GrammarText.h"
+#include "game/model/MouseLadder.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/NewDayInfo.h"
 #include "game/model/NpcProxy.h"
@@ -258,9 +259,6 @@ constexpr int32_t FirstEndingAchievement = 1043;
 constexpr int32_t LastEndingAchievement = 1048;
 // The daily pass's influence: every run's start applies it, every new world reverses it.
 constexpr const char* DailyPassInfluence = "1:101:1:0.7";
-// A reward-ladder gift's status while its grade is not reached, and the item id that stands for fate.
-constexpr int32_t GiftNotReached = -1;
-constexpr int32_t FateGift = -1;
 
 // Whether a progress list holds a record of that setting id (its settingid() or, for jobs, jobid()).
 template <class List, class Id>
@@ -281,20 +279,6 @@ void AddJobRecord(ProtoBuf::PlayerModel& player, int32_t id, const JobSetting& r
     record.set_islock(!CommonUtil::ToBool(row.isUnlock));
 }
 
-// The card a reward-ladder gift names by its token: "B" 114, "R" and "SR" one of their cards
-// drawn uniformly, "SSR" 101, "Fate" the fate mark -1; any other token 0.
-int32_t LadderGiftItem(std::string_view token) {
-    const auto drawn = [](const std::vector<int32_t>& cards) {
-        return cards[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(cards.size())))];
-    };
-    if (token == "B") return 114;
-    if (token == "R") return drawn(SettingConstant::RList);
-    if (token == "SR") return drawn(SettingConstant::SRList);
-    if (token == "SSR") return 101;
-    if (token == "Fate") return FateGift;
-    return 0;
-}
-
 // The rung of one grade of the graded ladder, "needed:normal gift|video gift", each gift a token,
 // '&' and a count; none for the "-1" that ends the ladder, and none (logged) for a value without
 // its ':' or its '|'. The normal gift is drawn before the video gift.
@@ -310,10 +294,10 @@ std::optional<ProtoBuf::MouseRewardInfoData> LadderRung(int32_t grade, std::stri
     const auto token = [](std::string_view gift) { return gift.substr(0, gift.find('&')); };
     ProtoBuf::MouseRewardInfoData rung;
     rung.set_gradeid(grade);
-    rung.set_normalgiftstatus(GiftNotReached);
-    rung.set_adgiftstatus(GiftNotReached);
-    rung.set_normalitem(LadderGiftItem(token(gifts[0])));
-    rung.set_aditem(LadderGiftItem(token(gifts[1])));
+    rung.set_normalgiftstatus(MouseLadder::NotReached);
+    rung.set_adgiftstatus(MouseLadder::NotReached);
+    rung.set_normalitem(MouseLadder::GiftItem(token(gifts[0])));
+    rung.set_aditem(MouseLadder::GiftItem(token(gifts[1])));
     return rung;
 }
 
@@ -465,6 +449,10 @@ void DataManager::CreatNewRoleData() {
     for (const auto& [grade, value] : SettingConstant::NewMousePanelDic)
         if (std::optional<ProtoBuf::MouseRewardInfoData> rung = LadderRung(grade, value))
             *role.add_curmousepanelinfolist() = std::move(*rung);
+}
+
+void DataManager::CheckMouseRewardStatus() {
+    if (ProtoBuf::RoleModel* model = GetRoleModel()) MouseLadder::CheckRewardStatus(*model->mutable_role());
 }
 
 void DataManager::ClearPlayerData() {

@@ -224,6 +224,9 @@ public:
     // A fresh role record replaces the current one, with the run's reward ladder built from
     // SettingConstant::NewMousePanelDic: one rung per grade, its R and SR gifts drawn now.
     void CreatNewRoleData();
+    // After a draw raised the run's drawn cards: the graded reward ladder's grades now reached
+    // get their gifts ready (MouseLadder::CheckRewardStatus). No save; the next one carries it.
+    void CheckMouseRewardStatus();
     // Clears the counted-this-run mark of every achievement.
     void ClearPlayerData();
     // The application's version, kept in a new save and compared by the start menu.

@@ -125,6 +125,7 @@ void DrawCardPanel::OnCloseIng() {
 
     const int32_t ssrCount = draw.SSRCount();
     CardDrawer::CountTotals(count, ssrCount);
+    DataManager::Instance().CheckMouseRewardStatus();
     PanelManager& manager = PanelManager::Instance();
     manager.OpenDialogPanel(DrawDialogue, nullptr);
     if (CardDrawer::IsExtraCardDue(count)) manager.OpenEventHappenPanel(ExtraCardText, std::string(ExtraCardEffect), std::nullopt);

@@ -11,6 +11,10 @@
 #include "game/story/HappyPlayPanel.h"
 #include "game/story/LifeHelpPanel.h"
 #include "game/story/LinkPanel.h"
+#include "game/story/HaxPanel.h"
+#include "game/story/HaxSingle.h"
+#include "game/story/MousePanel.h"
+#include "game/story/MouseSingleView.h"
 #include "game/story/PlotPanel.h"
 #include "game/story/PrayPanel.h"
 
@@ -25,4 +29,6 @@ void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<LinkPanel>();
     screens.Panel<PrayPanel>();
     screens.Panel<AchievePanel>().Single<AchieveSingle>().Panel<AchieveCompletePanel>().Single<AchieveCompleteSingle>();
+    screens.Panel<HaxPanel>().Single<HaxSingle>();
+    screens.Panel<MousePanel>().Single<MouseSingleView>();
 }
