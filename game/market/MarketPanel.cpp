@@ -19,6 +19,7 @@
 #include "game/framework/RoleHiddenValue.h"
 #include "game/framework/SettingConstant.h"
 #include "game/framework/WeatherType.h"
+#include "game/home/NewsPanel.h"
 #include "game/home/ScorePanel.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/NpcProxy.h"
@@ -187,7 +188,7 @@ void MarketPanel::ToSwitchPanel() {
 }
 
 void MarketPanel::OpenNewsPaper() {
-    OpenLockedEntry("NewsPanel", {DataManager::GetWorldModel()->mutable_thisweeknews()});
+    OpenLockedEntry("NewsPanel", NewsPanel::MakeArgs(DataManager::GetWorldModel()->mutable_thisweeknews()));
 }
 
 void MarketPanel::OpenLinkPanel() {
