@@ -9,6 +9,9 @@
 #include "game/market/MarketPanel.h"
 #include "game/market/MarketTalkGroupCtl.h"
 #include "game/market/NPCSelectPanel.h"
+#include "game/market/OrderItemSingle.h"
+#include "game/market/OrderNpcSingle.h"
+#include "game/market/OrderPanel.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/ThiefPanelSingle.h"
 
@@ -20,5 +23,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Single<ThiefPanelSingle>();
     screens.Panel<MarketPanel>().Panel<GambelLeavePanel>().Panel<NPCSelectPanel>();
     screens.Panel<BossPanel>();
+    screens.Panel<OrderPanel>().Single<OrderNpcSingle>().Single<OrderItemSingle>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
