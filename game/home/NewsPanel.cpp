@@ -51,8 +51,6 @@ void NewsPanel::OnOpenIng() {
     AddBtnListener(btn_toNews, [this] { OpenNews(); });
     AddBtnListener(btn_toStock, [this] {
         PlayPaperSound();
-        btn_toNews->GetNode()->SetActive(true);
-        btn_toStock->GetNode()->SetActive(false);
         OpenStock(ItemType::Food);
     });
     AddBtnListener(btn_refresh, [this] { NewsGMInitial(); });
@@ -112,8 +110,6 @@ void NewsPanel::OpenStock(ItemType itemType) {
         eng::Tweens::LocalMoveY(node, type == itemType ? ChosenTabY : OtherTabY, TabMoveTime);
     }
     ShowNewsPage(false);
-    btn_toNews->GetNode()->SetActive(true);
-    btn_toStock->GetNode()->SetActive(false);
     CloseChartViews();
     if (!paper) return;
     const int32_t weekday = DataManager::GetWorldModel()->date();

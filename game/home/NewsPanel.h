@@ -52,6 +52,7 @@ public:
     void OnCloseIng() override;
 
     void OpenNews();
+    // The stock page with the lines and legend of the item type's tracks, its tab lowered.
     void OpenStock(ItemType itemType);
     // Developer control: a new paper and a new weather draw, printed again.
     void NewsGMInitial();
@@ -63,6 +64,7 @@ protected:
 private:
     // The item-type tabs with their types, in tab order.
     std::array<std::pair<eng::Button*, ItemType>, 5> Tabs() const;
+    // One page shown, the other hidden, and the button to the other page.
     void ShowNewsPage(bool news);
     void CloseChartViews();
 };

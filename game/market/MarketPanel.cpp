@@ -83,7 +83,7 @@ void MarketPanel::DataInit(const eng::Args& args) { role = eng::Arg<ProtoBuf::Ro
 void MarketPanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     Manager().OpenDialogPanel(MarketDialogue, {});
-    Listen(true);
+    EventCenter::Listen(this, kListeners, true);
     ShowNewsPaper();
     HappyCardInitial();
     AddBtnListener(btn_happyPlay, [this] { OpenHappyPlay(); });
@@ -112,7 +112,7 @@ void MarketPanel::OnOpenIng() {
 void MarketPanel::OnCloseIng() {
     SettingConstant::isSelected = false;
     PanelBase::OnCloseIng();
-    Listen(false);
+    EventCenter::Listen(this, kListeners, false);
     eng::Tweens::Kill(img_freeze->GetNode());
     img_freeze->SetColor(FrostColour(0));
     GameUpdateMgr::Instance().RemoveUpdater(GameUpdateMgr::Updater::Bind(this, &MarketPanel::TryToTalk),
@@ -125,13 +125,6 @@ void MarketPanel::OnCloseIng() {
     btn_gambelLeaveBtn->GetNode()->SetActive(false);
 }
 
-void MarketPanel::Listen(bool on) {
-    for (const auto& [event, handler] : kListeners) {
-        const EventCenter::Handler bound = EventCenter::Handler::Bind(this, handler);
-        if (on) EventCenter::AddListener(event, bound);
-        else EventCenter::RemoveListener(event, bound);
-    }
-}
 
 void MarketPanel::ShowNewsPaper() {
     const WorldProxy& world = *DataManager::WorldProxy;

@@ -46,7 +46,7 @@ void OrderPanel::OnOpenIng() {
                             {DataManager::GetPlayerModel()});
     });
     AddBtnListener(btn_gameDesInfo, [] { Manager().OpenGameDesInfoPanel(GameDesInfoType::委托版); });
-    Listen(true);
+    EventCenter::Listen(this, kListeners, true);
     Manager().OpenDialogPanel(BoardDialogue, {});
     if (DataManager::PlayerProxy->GetGuideStatus(static_cast<int32_t>(GuideId::Guide_OrderNpc)) == kGuideFinished) Intial();
     else ShowGuideOrder();
@@ -56,16 +56,9 @@ void OrderPanel::OnCloseIng() {
     PanelBase::OnCloseIng();
     CloseViews();
     EventCenter::Call(EventDef::MarketPanelSelected, eng::Args{false});
-    Listen(false);
+    EventCenter::Listen(this, kListeners, false);
 }
 
-void OrderPanel::Listen(bool on) {
-    for (const auto& [event, handler] : kListeners) {
-        const EventCenter::Handler bound = EventCenter::Handler::Bind(this, handler);
-        if (on) EventCenter::AddListener(event, bound);
-        else EventCenter::RemoveListener(event, bound);
-    }
-}
 
 void OrderPanel::CloseViews() {
     Manager().CloseAllSingleViewFromSelf(orderContent1);

@@ -71,7 +71,6 @@ protected:
     void BindFields(TemplateBinder& binder) override;
 
 private:
-    void Listen(bool on);
     void CloseViews();
     void ShowGuideOrder();
     void SetProgress(float fraction);

@@ -33,7 +33,7 @@ protected:
     NewsPanel* OpenNews() {
         NewsPanel* news = manager.OpenPanel<NewsPanel>(manager.GetParentOfPanel(PanelType::MainPanel), true,
                                                        NewsPanel::MakeArgs(&Paper()));
-        if (PanelBase* dialogue = manager.OpenedPanel(PoolType::DialoguePanel)) dialogue->Closed();
+        CloseDialogue();
         Run(0.6f);
         return news;
     }
@@ -72,10 +72,10 @@ protected:
 TEST_F(NewsPanelTest, FromTheYardByTapsAndBackWithTheLockReleased) {
     MarketPanel* market = OpenMarket();
     ASSERT_NE(market, nullptr);
-    if (PanelBase* dialogue = manager.OpenedPanel(PoolType::DialoguePanel)) dialogue->Closed();
+    CloseDialogue();
     ASSERT_TRUE(market->newsPaper->ActiveSelf());
     market->btn_newsPaper->Click();
-    if (PanelBase* dialogue = manager.OpenedPanel(PoolType::DialoguePanel)) dialogue->Closed();
+    CloseDialogue();
     Run(0.6f);
     NewsPanel* news = News();
     ASSERT_NE(news, nullptr);

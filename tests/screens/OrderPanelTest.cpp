@@ -61,7 +61,7 @@ protected:
     OrderPanel* Board() { return dynamic_cast<OrderPanel*>(manager.OpenedPanel(PoolType::OrderPanel)); }
     OrderPanel* OpenBoard() {
         manager.OpenPanel<OrderPanel>(manager.GetParentOfPanel(PanelType::MainPanel), true, {});
-        if (PanelBase* dialogue = manager.OpenedPanel(PoolType::DialoguePanel)) dialogue->Closed();
+        CloseDialogue();
         Run(0.6f);
         return Board();
     }
@@ -97,9 +97,9 @@ TEST_F(OrderPanelTest, AFilledOrderFromTheYardPaysItsMoneyWithTheBonusIntoTheSav
     const float money = Role().Money();
     MarketPanel* market = OpenMarket();
     ASSERT_NE(market, nullptr);
-    if (PanelBase* dialogue = manager.OpenedPanel(PoolType::DialoguePanel)) dialogue->Closed();
+    CloseDialogue();
     market->btn_order->Click();
-    if (PanelBase* dialogue = manager.OpenedPanel(PoolType::DialoguePanel)) dialogue->Closed();
+    CloseDialogue();
     Run(0.6f);
     OrderPanel* board = Board();
     ASSERT_NE(board, nullptr);
