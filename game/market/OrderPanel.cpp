@@ -8,6 +8,7 @@
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameDesInfoType.h"
 #include "game/framework/GuideId.h"
+#include "game/framework/GuideService.h"
 #include "game/framework/OrderNpcType.h"
 #include "game/framework/PanelManager.h"
 #include "game/market/OrderItemSingle.h"
@@ -48,8 +49,13 @@ void OrderPanel::OnOpenIng() {
     AddBtnListener(btn_gameDesInfo, [] { Manager().OpenGameDesInfoPanel(GameDesInfoType::委托版); });
     EventCenter::Listen(this, kListeners, true);
     Manager().OpenDialogPanel(BoardDialogue, {});
-    if (DataManager::PlayerProxy->GetGuideStatus(static_cast<int32_t>(GuideId::Guide_OrderNpc)) == kGuideFinished) Intial();
-    else ShowGuideOrder();
+    // Only the tutorial finishes the demonstration's step: without one the order that pays and
+    // takes nothing would come back at every visit.
+    if (GuideService::Get() &&
+        DataManager::PlayerProxy->GetGuideStatus(static_cast<int32_t>(GuideId::Guide_OrderNpc)) != kGuideFinished)
+        ShowGuideOrder();
+    else
+        Intial();
 }
 
 void OrderPanel::OnCloseIng() {

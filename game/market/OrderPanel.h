@@ -15,8 +15,9 @@ class OrderNpcSingle;
 // held (closing releases it). One card per order of the week (four, five with the daily pass);
 // the selected order's needed cards against the bag, its reward by bonus tier and the progress;
 // completing a filled order takes its cards from the bag and pays through the event popup. A
-// rewarded video replaces the week's orders while the week has refreshes left. Until the order
-// tutorial is finished the board shows one demonstration order that takes no cards and pays 6.
+// rewarded video replaces the week's orders while the week has refreshes left. While a tutorial is
+// installed and its order step is not finished, the board shows one demonstration order that
+// takes no cards and pays 6.
 class OrderPanel : public PanelBase {
     ENG_COMPONENT(OrderPanel)
 public:

@@ -14,6 +14,7 @@
 #include "game/market/OrderNpcSingle.h"
 #include "game/market/OrderPanel.h"
 #include "tests/screens/MarketYardFixture.h"
+#include "tests/screens/SilentTutorial.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ struct Order {
 class OrderPanelTest : public MarketYardFixture {
 protected:
     void TearDown() override {
+        GuideService::Install(nullptr);
         GameSettings::Load((dir / "defaults.json").string());
         MarketYardFixture::TearDown();
     }
@@ -275,8 +277,16 @@ TEST_F(OrderPanelTest, TheTutorialsOrderPaysSixAndTakesNoCardThenTheRealBoardFol
     FinishTutorial(false);
     Week(std::vector<Order>(4, Order{{{102, 1}}}));
     Role().AddItem(114, 3);
-    const float money = Role().Money();
     OrderPanel* board = OpenBoard();
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(board->isNewGuide) << "without a tutorial to finish its step, no free order";
+    EXPECT_EQ(board->_npcList.size(), 4u);
+    board->Closed();
+    Run(0.6f);
+
+    GuideService::Install(std::make_unique<SilentTutorial>());
+    const float money = Role().Money();
+    board = OpenBoard();
     ASSERT_NE(board, nullptr);
     EXPECT_TRUE(board->isNewGuide);
     ASSERT_EQ(board->_npcList.size(), 1u);
