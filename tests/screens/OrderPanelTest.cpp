@@ -131,12 +131,21 @@ TEST_F(OrderPanelTest, AFilledOrderFromTheYardPaysItsMoneyWithTheBonusIntoTheSav
     EXPECT_FLOAT_EQ(Role().Money(), money + 210 + 28);
     EXPECT_EQ(board->curIndex, 1) << "nothing filled: the first order not complete, with its progress";
     EXPECT_FALSE(board->btn_Complete->IsInteractable());
+    Role().AddItem(104, 1);
+    Role().AddItem(103, 2);
+    EventCenter::Call(EventDef::OrderSelect, eng::Args{0});
+    EXPECT_EQ(board->curIndex, 0) << "selecting does not look at completion";
+    board->Complete();
+    EXPECT_EQ(Popup(), nullptr) << "a completed order pays once";
+    EXPECT_EQ(Held(104), 1);
 
     const ProtoBuf::SaveData saved = SavedOnDisk();
     EXPECT_TRUE(saved.worldmodel().orderlist(0).iscomplete());
     EXPECT_TRUE(saved.worldmodel().orderlist(2).iscomplete());
     EXPECT_FALSE(saved.worldmodel().orderlist(1).iscomplete());
     EXPECT_FLOAT_EQ(saved.rolemodel().role().money(), money + 238);
+    EventCenter::Call(EventDef::OrderSelect, eng::Args{9});
+    EXPECT_EQ(board->curIndex, 0) << "a position off the board selects nothing";
 
     board->btn_close->Click();
     Run(0.6f);
@@ -179,6 +188,7 @@ TEST_F(OrderPanelTest, TheProgressCountsEachLineUpToItsNeedAndOnlyAFullBarComple
     EXPECT_TRUE(needed[0]->img_class->HasSprite()) << "the R card's class badge";
 
     board->btn_Complete->Click();
+    board->Complete();
     EXPECT_EQ(Popup(), nullptr) << "an order the bag does not fill pays nothing";
     EXPECT_EQ(Held(103), 1);
 
