@@ -2,6 +2,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Args.h"
@@ -35,6 +36,17 @@ public:
     static void Call(EventDef e, const std::vector<Callback>& callbacks = {});
 
     static size_t ListenerCount(EventDef e);
+
+    // A screen's table of events and member handlers: each handler bound to `owner` is added
+    // (on) or removed (off), in table order.
+    template <class Owner, size_t N>
+    static void Listen(Owner* owner, const std::pair<EventDef, void (Owner::*)(const eng::Args&)> (&listeners)[N], bool on) {
+        for (const auto& [event, handler] : listeners) {
+            const Handler bound = Handler::Bind(owner, handler);
+            if (on) AddListener(event, bound);
+            else RemoveListener(event, bound);
+        }
+    }
 
 private:
     using HandlerList = eng::Signal<const eng::Args&>;

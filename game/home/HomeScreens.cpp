@@ -13,11 +13,14 @@
 #include "game/home/MainPanelItemUseAtrCtl.h"
 #include "game/home/MainPanelWorkingTipsSingle.h"
 #include "game/home/MaskPanel.h"
+#include "game/home/LineSingle.h"
 #include "game/home/NewDayPanel.h"
+#include "game/home/NewsPanel.h"
 #include "game/home/RoleBuildPanel.h"
 #include "game/home/ScorePanel.h"
 #include "game/home/ScoreSliderCtl.h"
 #include "game/home/StartPanel.h"
+#include "game/home/StockColorSingle.h"
 #include "game/home/TalentSelectSingle.h"
 #include "game/home/TempStatusSingle.h"
 
@@ -36,5 +39,6 @@ void HomeScreens::Register(ScreenList& screens) {
         .Single<BagItemSingle>()
         .Part<ScoreSliderCtl>()
         .Part<MainPanelItemUseAtrCtl>();
+    screens.Panel<NewsPanel>().Single<LineSingle>().Single<StockColorSingle>();
     screens.Panel<BatchItemPanel>().Single<ArrowSingle>().Single<ArrowNodeSingle>();
 }

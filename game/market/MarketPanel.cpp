@@ -19,6 +19,7 @@
 #include "game/framework/RoleHiddenValue.h"
 #include "game/framework/SettingConstant.h"
 #include "game/framework/WeatherType.h"
+#include "game/home/NewsPanel.h"
 #include "game/home/ScorePanel.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/NpcProxy.h"
@@ -84,7 +85,7 @@ void MarketPanel::DataInit(const eng::Args& args) { role = eng::Arg<ProtoBuf::Ro
 void MarketPanel::OnOpenIng() {
     PanelBase::OnOpenIng();
     Manager().OpenDialogPanel(MarketDialogue, {});
-    Listen(true);
+    EventCenter::Listen(this, kListeners, true);
     ShowNewsPaper();
     HappyCardInitial();
     AddBtnListener(btn_happyPlay, [this] { OpenHappyPlay(); });
@@ -113,7 +114,7 @@ void MarketPanel::OnOpenIng() {
 void MarketPanel::OnCloseIng() {
     SettingConstant::isSelected = false;
     PanelBase::OnCloseIng();
-    Listen(false);
+    EventCenter::Listen(this, kListeners, false);
     eng::Tweens::Kill(img_freeze->GetNode());
     img_freeze->SetColor(FrostColour(0));
     GameUpdateMgr::Instance().RemoveUpdater(GameUpdateMgr::Updater::Bind(this, &MarketPanel::TryToTalk),
@@ -126,13 +127,6 @@ void MarketPanel::OnCloseIng() {
     btn_gambelLeaveBtn->GetNode()->SetActive(false);
 }
 
-void MarketPanel::Listen(bool on) {
-    for (const auto& [event, handler] : kListeners) {
-        const EventCenter::Handler bound = EventCenter::Handler::Bind(this, handler);
-        if (on) EventCenter::AddListener(event, bound);
-        else EventCenter::RemoveListener(event, bound);
-    }
-}
 
 void MarketPanel::ShowNewsPaper() {
     const WorldProxy& world = *DataManager::WorldProxy;
@@ -189,7 +183,7 @@ void MarketPanel::ToSwitchPanel() {
 }
 
 void MarketPanel::OpenNewsPaper() {
-    OpenLockedEntry("NewsPanel", {DataManager::GetWorldModel()->mutable_thisweeknews()});
+    OpenLockedEntry("NewsPanel", NewsPanel::MakeArgs(DataManager::GetWorldModel()->mutable_thisweeknews()));
 }
 
 void MarketPanel::OpenLinkPanel() {

@@ -112,7 +112,6 @@ protected:
     void BindFields(TemplateBinder& binder) override;
 
 private:
-    void Listen(bool on);
     void ShowNewsPaper();
     void ShowGambelLeave();
     void PlayMusic();

@@ -13,6 +13,9 @@
 #include "game/market/MarketTalkGroupCtl.h"
 #include "game/market/NPCSelectPanel.h"
 #include "game/market/ShelvesSingle.h"
+#include "game/market/OrderItemSingle.h"
+#include "game/market/OrderNpcSingle.h"
+#include "game/market/OrderPanel.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/SpecialEvtPanel.h"
 #include "game/market/ThiefPanel.h"
@@ -30,5 +33,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Panel<WorkingEventPanel>().Panel<SpecialEvtPanel>();
     screens.Panel<ThiefPanel>();
     screens.Single<ShelvesSingle>().Single<CartSingle>().Panel<BusinessPanel>().Panel<GamblerPanel>();
+    screens.Panel<OrderPanel>().Single<OrderNpcSingle>().Single<OrderItemSingle>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }

@@ -230,7 +230,12 @@ TEST_F(MarketPanelTest, TheLockTurnsEntriesAndTheWayHomeAwayAndAScreenThatCannot
     EventCenter::Call(EventDef::MarketPanelSelected, eng::Args{false});
     market->btn_order->Click();
     EXPECT_EQ(Requests("OrderPanel"), 1u);
-    EXPECT_FALSE(SettingConstant::isSelected) << "the order board is not there to release the lock";
+    EXPECT_TRUE(SettingConstant::isSelected) << "the order board holds the lock while it is open";
+    manager.OpenedPanel(PoolType::OrderPanel)->Closed();
+    EXPECT_FALSE(SettingConstant::isSelected);
+    market->btn_changeCard->Click();
+    EXPECT_EQ(Requests("SwitchCardPanel"), 1u);
+    EXPECT_FALSE(SettingConstant::isSelected) << "the card exchange is not there to release the lock";
 
     market->btn_happyPlay->Click();
     EventCenter::Call(EventDef::MarketPanelSelected, eng::Args{true});

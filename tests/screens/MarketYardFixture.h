@@ -56,6 +56,10 @@ protected:
             if (figure->type == type) return figure;
         return nullptr;
     }
+    // Closes the tutorial dialogue a screen offered as it opened, when one is open.
+    void CloseDialogue() {
+        if (PanelBase* dialogue = manager.OpenedPanel(PoolType::DialoguePanel)) dialogue->Closed();
+    }
     MarketPanel* Market() { return dynamic_cast<MarketPanel*>(manager.OpenedPanel(PoolType::MarketPanel)); }
     NPCSelectPanel* Menu() { return dynamic_cast<NPCSelectPanel*>(manager.OpenedPanel(PoolType::NPCSelectPanel)); }
     NPCSelectPanel* OpenMenu(NPCType type) {

@@ -11,6 +11,7 @@
 #include "game/framework/AudioManager.h"
 #include "game/framework/ConfirmPanel.h"
 #include "game/framework/GuideService.h"
+#include "tests/screens/SilentTutorial.h"
 #include "game/framework/ItemUseEffectType.h"
 #include "game/framework/SettingConstant.h"
 #include "game/home/AdditionSingle.h"
@@ -26,14 +27,6 @@
 #include "tests/screens/HomeScreenFixture.h"
 
 namespace {
-
-// A tutorial that only has to be installed: it registers and finishes nothing.
-class SilentTutorial : public GuideService {
-public:
-    void AddGuideListener(int, const GuideFocusInfo&) override {}
-    void RemoveNewGuideListener(int, bool) override {}
-    bool IsForced(int) const override { return false; }
-};
 
 class ScorePanelTest : public HomeScreenFixture {
 protected:
