@@ -13,18 +13,16 @@
 #include "game/data/SDKManager.h"
 #include "game/framework/ABManager.h"
 #include "game/framework/AudioManager.h"
-#include "game/framework/CommonUtil.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameSettings.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/PathConstant.h"
-#include "game/framework/RoleHiddenValue.h"
 #include "game/framework/SettingConstant.h"
 #include "game/market/MarketPanel.h"
-#include "game/model/DymanicProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/story/FatePanel.h"
 
 namespace {
 
@@ -56,12 +54,6 @@ std::string QueryValue(std::string_view text) {
         }
     }
     return escaped;
-}
-
-// Adds the day's money of the role (its hidden value, truncated).
-void PayDailyMoney() {
-    const float money = DataManager::DymanicProxy->ReturnRoleHiddenValueByType(RoleHiddenValue::AmountOfMoneyPerDay);
-    DataManager::RoleProxy->ChangeMoney(CommonUtil::ToInt32(money));
 }
 
 }  // namespace
@@ -216,8 +208,11 @@ void StartPanel::ContinueGame() {
         OpenOnMainLayer("MarketPanel", MarketPanel::MakeArgs(role));
     } else {
         PanelManager& panels = PanelManager::Instance();
-        for (int dialogue : kHomeDialogues)
-            panels.OpenDialogPanel(dialogue, dialogue == kDailyMoneyDialogue ? &PayDailyMoney : std::function<void()>{});
+        for (int dialogue : kHomeDialogues) {
+            std::function<void()> then;
+            if (dialogue == kDailyMoneyDialogue) then = [] { DataManager::RoleProxy->PayDailyMoney(); };
+            panels.OpenDialogPanel(dialogue, std::move(then));
+        }
         OpenOnMainLayer("ScorePanel", {role});
     }
     Closed();
@@ -231,7 +226,7 @@ void StartPanel::OpenAchievement() {
 
 void StartPanel::OpenFate() {
     if (!PassesVersionGate()) return;
-    OpenOnMainLayer("FatePanel", {DataManager::GetPlayerModel()});
+    OpenOnMainLayer("FatePanel", FatePanel::MakeArgs(DataManager::GetPlayerModel()));
     Player().set_isshowfatebtn(true);
     obj_fateGanTanHao->SetActive(false);
 }

@@ -4,6 +4,9 @@
 #include "game/story/ComicPanel.h"
 #include "game/story/DialoguePanel.h"
 #include "game/story/DrawCardPanel.h"
+#include "game/story/FateItemTreeSingle.h"
+#include "game/story/FateJobSingle.h"
+#include "game/story/FatePanel.h"
 #include "game/story/PlotPanel.h"
 
 void StoryScreens::Register(ScreenList& screens) {
@@ -12,4 +15,5 @@ void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<BookPanel>();
     screens.Panel<PlotPanel>();
     screens.Panel<DialoguePanel>();
+    screens.Panel<FatePanel>().Single<FateJobSingle>().Single<FateItemTreeSingle>();
 }
