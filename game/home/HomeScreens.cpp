@@ -14,6 +14,8 @@
 #include "game/home/MainPanelWorkingTipsSingle.h"
 #include "game/home/MaskPanel.h"
 #include "game/home/NewDayPanel.h"
+#include "game/home/NpcLikeSingle.h"
+#include "game/home/RoleInfoPanel.h"
 #include "game/home/RoleBuildPanel.h"
 #include "game/home/ScorePanel.h"
 #include "game/home/ScoreSliderCtl.h"
@@ -37,4 +39,5 @@ void HomeScreens::Register(ScreenList& screens) {
         .Part<ScoreSliderCtl>()
         .Part<MainPanelItemUseAtrCtl>();
     screens.Panel<BatchItemPanel>().Single<ArrowSingle>().Single<ArrowNodeSingle>();
+    screens.Panel<RoleInfoPanel>().Single<NpcLikeSingle>();
 }

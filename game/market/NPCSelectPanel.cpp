@@ -10,7 +10,7 @@
 #include "game/framework/CommonUtil.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/PanelManager.h"
-#include "game/model/DymanicProxy.h"
+#include "game/home/NpcLikeSingle.h"
 #include "game/model/GrammarText.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/SpecialEventManager.h"
@@ -57,13 +57,7 @@ void NPCSelectPanel::OnCloseIng() {
     EventCenter::Call(EventDef::MarketPanelSelected, eng::Args{false});
 }
 
-void NPCSelectPanel::ShowLike() {
-    const float fill = static_cast<float>(npcProxy->Like()) / FullLike;
-    likeContent->SetFillAmount(fill);
-    const auto& pictures = DataManager::DymanicProxy->RoleInfoUIList;
-    const size_t picture = fill == 1.f ? 1 : 0;
-    if (picture < pictures.size() && pictures[picture]) likeContent->SetSprite(*pictures[picture]);
-}
+void NPCSelectPanel::ShowLike() { NpcLikeSingle::ShowLike(*likeContent, npcProxy->Like()); }
 
 void NPCSelectPanel::OpenShot() {
     const NpcShotSetting* shot = npcProxy->GetShot(NpcShotType::Shot);

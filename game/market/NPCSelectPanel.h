@@ -23,7 +23,6 @@ class NPCSelectPanel : public PanelBase {
     ENG_COMPONENT(NPCSelectPanel)
 public:
     static constexpr int32_t OffersWork = 2;
-    static constexpr int32_t FullLike = 100;
 
     eng::Image* npcName = nullptr;
     eng::Animator* npcAnimator = nullptr;
