@@ -3,12 +3,9 @@
 // shop, the before/after switch, the job tab's levels and refusals, and the shop's pictures.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
-#include "framework/ScreenFixture.h"
-#include "game/data/GameRandom.h"
 #include "game/data/setting/ItemTreeSetting.h"
 #include "game/framework/SettingConstant.h"
 #include "game/home/EventHappenPanel.h"
@@ -16,18 +13,15 @@
 #include "game/story/FateItemTreeSingle.h"
 #include "game/story/FateJobSingle.h"
 #include "game/story/FatePanel.h"
-#include "tests/data/ShippedSaveFixture.h"
+#include "tests/screens/RunSetUpFixture.h"
 
 namespace {
 
-class FatePanelTest : public ShippedSaveFixture {
+// The shipped save outside a run, the start menu's version check passed.
+class FatePanelTest : public RunSetUpFixture {
 protected:
-    testsupport::HeadlessEngine engine;
-    PanelManager& manager = PanelManager::Instance();
-
     void SetUp() override {
-        ShippedSaveFixture::SetUp();
-        ASSERT_TRUE(Data().InitialData());
+        RunSetUpFixture::SetUp();
         SettingConstant::LatestVersion = std::string(DataManager::ApplicationVersion());
         GameRandom::SetSeed(5);
         screentest::InstallInlineSprites();
@@ -35,8 +29,7 @@ protected:
     void TearDown() override {
         eng::Text::SetInlineSprites({});
         SettingConstant::LatestVersion.reset();
-        GameRandom::SetSeed(1);
-        ShippedSaveFixture::TearDown();
+        RunSetUpFixture::TearDown();
     }
 
     void Run(float seconds) { engine.Step(static_cast<int>(seconds * 60.f + 0.5f), 1.f / 60); }
@@ -56,13 +49,6 @@ protected:
         menu->btn_Fate->Click();
         Run(0.6f);
         return Shop();
-    }
-    // The save as the next start reads it.
-    ProtoBuf::SaveData SavedFile() {
-        ProtoBuf::SaveData saved;
-        std::ifstream file(SavePath(), std::ios::binary);
-        EXPECT_TRUE(saved.ParseFromIstream(&file));
-        return saved;
     }
     static std::vector<FateItemTreeSingle*> Cards(FatePanel* shop) {
         std::vector<FateItemTreeSingle*> open;
@@ -142,7 +128,7 @@ TEST_F(FatePanelTest, ABuyIsPaidWithFateSavedAndMakesANewOfferWhileTooLittleFate
     EXPECT_EQ(Cards(shop).size(), 3u);
 
     Run(0.1f);
-    const ProtoBuf::SaveData saved = SavedFile();
+    const ProtoBuf::SaveData saved = SavedGame();
     EXPECT_FLOAT_EQ(saved.playermodel().fatecount(), 15.f);
     ASSERT_EQ(saved.playermodel().fatedata().itemtreelist_size(), 1);
     EXPECT_EQ(saved.playermodel().fatedata().itemtreelist(0).itemtreeid(), 16);
@@ -245,7 +231,7 @@ TEST_F(FatePanelTest, TheJobTabLevelsAnUnlockedJobForItsPriceAndRefusesALockedOn
     EXPECT_EQ(Job(1002).unlockcount(), 2);
 
     Run(0.1f);
-    const ProtoBuf::SaveData saved = SavedFile();
+    const ProtoBuf::SaveData saved = SavedGame();
     EXPECT_FLOAT_EQ(saved.playermodel().fatecount(), 150.f);
     for (const ProtoBuf::JobData& job : saved.playermodel().fatedata().joblist()) {
         if (job.jobid() == 1002) {

@@ -3,7 +3,6 @@
 // switches kept in the save, the forced death behind the tutorial, the way back to the start
 // menu, the day's income of the closing dialogue, the developer buttons and the sheet's picture.
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -67,12 +66,6 @@ protected:
         Data().NewGame(1001, talents, 1);
         FinishTutorial();
         SetIncomeDialogue(2);
-    }
-    ProtoBuf::SaveData SavedFile() {
-        ProtoBuf::SaveData saved;
-        std::ifstream file(SavePath(), std::ios::binary);
-        EXPECT_TRUE(saved.ParseFromIstream(&file));
-        return saved;
     }
 };
 
@@ -164,7 +157,7 @@ TEST_F(RoleInfoPanelTest, TheSoundSwitchesAreWrittenToTheSaveAndTheMusicFollows)
 
     Data().SaveData();
     Run(0.1f);
-    const ProtoBuf::SaveData saved = SavedFile();
+    const ProtoBuf::SaveData saved = SavedGame();
     EXPECT_FALSE(saved.playermodel().gamesetting().isopense());
     EXPECT_FALSE(saved.playermodel().gamesetting().isopenbgm());
 
