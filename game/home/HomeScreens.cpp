@@ -16,6 +16,8 @@
 #include "game/home/LineSingle.h"
 #include "game/home/NewDayPanel.h"
 #include "game/home/NewsPanel.h"
+#include "game/home/NpcLikeSingle.h"
+#include "game/home/RoleInfoPanel.h"
 #include "game/home/RoleBuildPanel.h"
 #include "game/home/ScorePanel.h"
 #include "game/home/ScoreSliderCtl.h"
@@ -41,4 +43,5 @@ void HomeScreens::Register(ScreenList& screens) {
         .Part<MainPanelItemUseAtrCtl>();
     screens.Panel<NewsPanel>().Single<LineSingle>().Single<StockColorSingle>();
     screens.Panel<BatchItemPanel>().Single<ArrowSingle>().Single<ArrowNodeSingle>();
+    screens.Panel<RoleInfoPanel>().Single<NpcLikeSingle>();
 }

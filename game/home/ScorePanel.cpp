@@ -30,6 +30,7 @@
 #include "game/home/HaxMainSingle.h"
 #include "game/home/MainPanelItemUseAtrCtl.h"
 #include "game/home/MainPanelWorkingTipsSingle.h"
+#include "game/home/RoleInfoPanel.h"
 #include "game/home/ScoreSliderCtl.h"
 #include "game/home/TempStatusSingle.h"
 #include "game/model/CardDrawer.h"
@@ -206,8 +207,8 @@ void ScorePanel::WireButtons() {
     }
     AddBtnListener(btn_head, [this] {
         ProtoBuf::PlayerModel* player = DataManager::GetPlayerModel();
-        Manager().OpenPanel("RoleInfoPanel", MainLayer(), true,
-                            {CurrentRole(), player ? player->mutable_gamesetting() : nullptr});
+        Manager().OpenPanel<RoleInfoPanel>(MainLayer(), true,
+                                           RoleInfoPanel::MakeArgs(CurrentRole(), player ? player->mutable_gamesetting() : nullptr));
     });
     AddBtnListener(btn_book, [] { Manager().OpenPanel<BookPanel>(MainLayer(), true, {}); });
     AddBtnListener(btn_hopital, [] { Manager().OpenPanel<LifeHelpPanel>(MainLayer(), true, {}); });

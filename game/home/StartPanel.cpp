@@ -12,18 +12,16 @@
 #include "game/data/StoreLink.h"
 #include "game/framework/ABManager.h"
 #include "game/framework/AudioManager.h"
-#include "game/framework/CommonUtil.h"
 #include "game/framework/EventCenter.h"
 #include "game/framework/GameSettings.h"
 #include "game/framework/PanelManager.h"
 #include "game/framework/PathConstant.h"
-#include "game/framework/RoleHiddenValue.h"
 #include "game/framework/SettingConstant.h"
 #include "game/market/MarketPanel.h"
-#include "game/model/DymanicProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/story/FatePanel.h"
 #include "game/story/HappyPlayPanel.h"
 
 namespace {
@@ -40,12 +38,6 @@ ProtoBuf::PlayerModel& Player() { return *DataManager::GetPlayerModel(); }
 
 EventCenter::Handler HappyCardHandler(StartPanel* panel) {
     return EventCenter::Handler::Bind(panel, &StartPanel::HappyCardInitial);
-}
-
-// Adds the day's money of the role (its hidden value, truncated).
-void PayDailyMoney() {
-    const float money = DataManager::DymanicProxy->ReturnRoleHiddenValueByType(RoleHiddenValue::AmountOfMoneyPerDay);
-    DataManager::RoleProxy->ChangeMoney(CommonUtil::ToInt32(money));
 }
 
 }  // namespace
@@ -187,8 +179,11 @@ void StartPanel::ContinueGame() {
         OpenOnMainLayer("MarketPanel", MarketPanel::MakeArgs(role));
     } else {
         PanelManager& panels = PanelManager::Instance();
-        for (int dialogue : kHomeDialogues)
-            panels.OpenDialogPanel(dialogue, dialogue == kDailyMoneyDialogue ? &PayDailyMoney : std::function<void()>{});
+        for (int dialogue : kHomeDialogues) {
+            std::function<void()> then;
+            if (dialogue == kDailyMoneyDialogue) then = [] { DataManager::RoleProxy->PayDailyMoney(); };
+            panels.OpenDialogPanel(dialogue, std::move(then));
+        }
         OpenOnMainLayer("ScorePanel", {role});
     }
     Closed();
@@ -202,7 +197,7 @@ void StartPanel::OpenAchievement() {
 
 void StartPanel::OpenFate() {
     if (!PassesVersionGate()) return;
-    OpenOnMainLayer("FatePanel", {DataManager::GetPlayerModel()});
+    OpenOnMainLayer("FatePanel", FatePanel::MakeArgs(DataManager::GetPlayerModel()));
     Player().set_isshowfatebtn(true);
     obj_fateGanTanHao->SetActive(false);
 }

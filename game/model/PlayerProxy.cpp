@@ -2,8 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameRandom.h"
+#include "game/data/setting/ItemTreeSetting.h"
 #include "game/framework/CommonUtil.h"
 #include "game/framework/EventCenter.h"
+#include "game/framework/SettingConstant.h"
 #include "game/model/GrammarText.h"
 #include "proto/SaveData.pb.h"
 
@@ -45,6 +48,91 @@ void PlayerProxy::OnValueChanged() {
 }
 
 bool PlayerProxy::CheckIsFateCountEnough(float value) const { return Player().fatecount() >= value; }
+
+ProtoBuf::JobData* PlayerProxy::ReturnJobData(int32_t jobId) const {
+    auto& jobs = *Player().mutable_fatedata()->mutable_joblist();
+    const auto found = std::find_if(jobs.begin(), jobs.end(), [jobId](const ProtoBuf::JobData& job) { return job.jobid() == jobId; });
+    return found == jobs.end() ? nullptr : &*found;
+}
+
+int32_t PlayerProxy::JobLevelUpCost(int32_t level) {
+    const int32_t* price = SettingConstant::JobLevelUpCountDic.Find(level);
+    return price ? *price : 0;
+}
+
+PlayerProxy::FateBuy PlayerProxy::LevelUpJob(int32_t jobId) {
+    ProtoBuf::JobData* job = ReturnJobData(jobId);
+    if (!job || job->islock()) return FateBuy::Locked;
+    if (job->unlockcount() >= MaxJobLevel) return FateBuy::TopLevel;
+    const int32_t cost = JobLevelUpCost(job->unlockcount());
+    if (!CheckIsFateCountEnough(static_cast<float>(cost))) return FateBuy::FateShort;
+    ChangeFate(static_cast<float>(-cost));
+    job->set_unlockcount(job->unlockcount() + 1);
+    if (job->unlockcount() >= MaxJobLevel) GetAchievement(AchieveType::长大了, false);
+    return FateBuy::Bought;
+}
+
+ProtoBuf::ItemTreeData* PlayerProxy::ReturnItemTreeData(int32_t itemTreeId) const {
+    auto& bought = *Player().mutable_fatedata()->mutable_itemtreelist();
+    const auto found = std::find_if(bought.begin(), bought.end(),
+                                    [itemTreeId](const ProtoBuf::ItemTreeData& entry) { return entry.itemtreeid() == itemTreeId; });
+    return found == bought.end() ? nullptr : &*found;
+}
+
+int32_t PlayerProxy::ItemTreeCost(const ItemTreeSetting& row) const {
+    const std::vector<std::string_view> prices = GrammarText::Split(CommonUtil::Text(row.cost).View(), '|');
+    const ProtoBuf::ItemTreeData* entry = ReturnItemTreeData(CommonUtil::ToInt32(row.id));
+    const size_t index = entry ? static_cast<size_t>(std::max(entry->levelupcount(), 0)) : 0;
+    return CommonUtil::ToInt32(prices[std::min(index, prices.size() - 1)]);
+}
+
+int32_t PlayerProxy::ItemTreeNextLevel(const ItemTreeSetting& row) const {
+    const ProtoBuf::ItemTreeData* entry = ReturnItemTreeData(CommonUtil::ToInt32(row.id));
+    return entry ? std::min(1 + entry->levelupcount(), CommonUtil::ToInt32(row.maxCount)) : 1;
+}
+
+bool PlayerProxy::ItemTreeBuysLastLevel(const ItemTreeSetting& row) const {
+    const ProtoBuf::ItemTreeData* entry = ReturnItemTreeData(CommonUtil::ToInt32(row.id));
+    return entry && 1 + entry->levelupcount() >= CommonUtil::ToInt32(row.maxCount);
+}
+
+bool PlayerProxy::ItemTreeRandom(bool paid) {
+    if (paid) {
+        if (!CheckIsFateCountEnough(ItemTreeRandomCost)) return false;
+        ChangeFate(-ItemTreeRandomCost);
+    }
+    std::vector<int32_t> candidates;
+    for (const ItemTreeSetting& row : DataManager::Instance().itemTreeList) {
+        const int32_t id = CommonUtil::ToInt32(row.id);
+        const int32_t top = CommonUtil::ToInt32(row.maxCount);
+        if (ProtoBuf::ItemTreeData* entry = ReturnItemTreeData(id); entry && entry->levelupcount() >= top) {
+            entry->set_levelupcount(top);
+            continue;
+        }
+        candidates.push_back(id);
+    }
+    auto& offer = *Player().mutable_fatedata()->mutable_itemtreecardlist();
+    offer.Clear();
+    if (!candidates.empty())
+        for (int32_t i = 0; i < ItemTreeOfferSize; ++i)
+            offer.Add(candidates[static_cast<size_t>(GameRandom::Range(0, static_cast<int32_t>(candidates.size())))]);
+    return true;
+}
+
+bool PlayerProxy::BuyItemTree(const ItemTreeSetting& row) {
+    const int32_t cost = ItemTreeCost(row);
+    if (!CheckIsFateCountEnough(static_cast<float>(cost))) return false;
+    ChangeFate(static_cast<float>(-cost));
+    const int32_t id = CommonUtil::ToInt32(row.id);
+    if (ProtoBuf::ItemTreeData* entry = ReturnItemTreeData(id)) {
+        entry->set_levelupcount(std::min(entry->levelupcount() + 1, CommonUtil::ToInt32(row.maxCount)));
+    } else {
+        ProtoBuf::ItemTreeData& added = *Player().mutable_fatedata()->add_itemtreelist();
+        added.set_itemtreeid(id);
+        added.set_levelupcount(1);
+    }
+    return ItemTreeRandom(false);
+}
 
 int32_t PlayerProxy::GetGuideStatus(int32_t id) const {
     if (const auto* entry = FirstEntry(*Player().mutable_guidedatalist(), id)) return entry->status();

@@ -7,10 +7,13 @@
 
 namespace ProtoBuf {
 class AchieveData;
+class ItemTreeData;
+class JobData;
 class PlayerModel;
 class SaveData;
 }  // namespace ProtoBuf
 struct AchieveSetting;
+struct ItemTreeSetting;
 
 // The model of the player's progress across runs (the save's playerModel): fate, tutorial steps
 // and first-appearance plots, tutorial dialogues, achievements, the account and the other games
@@ -30,6 +33,40 @@ public:
     void OnValueChanged();
     // A balance equal to the price is enough.
     bool CheckIsFateCountEnough(float value) const;
+
+    // ---- Job levels and card upgrades bought with fate between runs (the fate shop). Every
+    // payment saves at once, before the level or the upgrade is raised; those, and a new offer,
+    // reach the file with the next save. Nothing is paid on a refusal.
+    static constexpr int32_t MaxJobLevel = 4;
+    static constexpr int32_t ItemTreeOfferSize = 3;
+    static constexpr float ItemTreeRandomCost = 1.f;
+    enum class FateBuy { Bought, Locked, TopLevel, FateShort };
+    // The player's record of the job, or null.
+    ProtoBuf::JobData* ReturnJobData(int32_t jobId) const;
+    // The price of the level after `level`; at the top level the price of the top level (it is
+    // shown, never paid), 0 for a level outside 1 to 4.
+    static int32_t JobLevelUpCost(int32_t level);
+    // Raises the job by one level for its price. Refused when the job is locked (or the player
+    // has no record of it), at the top level, or with less fate than the price. Bringing a job
+    // to the top level counts the achievement 长大了 every time, not once per run.
+    FateBuy LevelUpJob(int32_t jobId);
+    // The player's entry of the upgrade row, or null when it was never bought.
+    ProtoBuf::ItemTreeData* ReturnItemTreeData(int32_t itemTreeId) const;
+    // The price of the row's next purchase: price k of its '|'-separated prices for the
+    // (k+1)-th purchase, a single price every time; past the last price the last one.
+    int32_t ItemTreeCost(const ItemTreeSetting& row) const;
+    // The upgrade's level that buying it gives: 1 when it was never bought, else 1 + times
+    // bought, at most its maxCount.
+    int32_t ItemTreeNextLevel(const ItemTreeSetting& row) const;
+    // It was bought before and buying it again reaches its maxCount (the shop writes "Lv.max").
+    bool ItemTreeBuysLastLevel(const ItemTreeSetting& row) const;
+    // A new offer of three upgrades drawn uniformly (repeats allowed) among the rows, in table
+    // order, that are not bought up; empty when every one is. A bought-up entry is set to
+    // exactly its maxCount. A paid offer costs 1 fate and is refused (false) with less.
+    bool ItemTreeRandom(bool paid);
+    // Buys the row once for its price: its entry is raised by 1 (at most maxCount) or made with 1,
+    // then a new offer is made without charge. False, with nothing changed, on too little fate.
+    bool BuyItemTree(const ItemTreeSetting& row);
 
     // ---- Tutorial steps and first-appearance plots. Saved with the next save.
     // The first entry's status; 1 (finished) and an error line when the save has none.

@@ -363,6 +363,10 @@ void RoleProxy::ChangeMoney(int32_t value) {
     OnValueChanged();
 }
 
+void RoleProxy::PayDailyMoney() {
+    ChangeMoney(CommonUtil::ToInt32(DataManager::DymanicProxy->ReturnRoleHiddenValueByType(RoleHiddenValue::AmountOfMoneyPerDay)));
+}
+
 // ---- Draws
 
 RoleProxy::DrawResult RoleProxy::BeStolen(int32_t count) {

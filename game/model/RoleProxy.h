@@ -109,6 +109,8 @@ public:
     int32_t CheckBagCardCount() const;
     // Money plus `value`, unbounded but within 32 bits; saves.
     void ChangeMoney(int32_t value);
+    // Pays the day's income: the role hidden value 924, truncated.
+    void PayDailyMoney();
 
     // The draws only choose cards; none changes the bag, and none draws once the run has ended.
     // Cards lost to a thief: `count` of the bag's cards, without replacement (at most the bag).

@@ -15,6 +15,9 @@
 #include "game/story/HaxSingle.h"
 #include "game/story/MousePanel.h"
 #include "game/story/MouseSingleView.h"
+#include "game/story/FateItemTreeSingle.h"
+#include "game/story/FateJobSingle.h"
+#include "game/story/FatePanel.h"
 #include "game/story/PlotPanel.h"
 #include "game/story/PrayPanel.h"
 
@@ -31,4 +34,5 @@ void StoryScreens::Register(ScreenList& screens) {
     screens.Panel<AchievePanel>().Single<AchieveSingle>().Panel<AchieveCompletePanel>().Single<AchieveCompleteSingle>();
     screens.Panel<HaxPanel>().Single<HaxSingle>();
     screens.Panel<MousePanel>().Single<MouseSingleView>();
+    screens.Panel<FatePanel>().Single<FateJobSingle>().Single<FateItemTreeSingle>();
 }

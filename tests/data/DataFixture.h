@@ -5,6 +5,7 @@
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "proto/SaveData.pb.h"
 #include "support/TestPaths.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,13 @@ protected:
     }
 
     std::filesystem::path SavePath() { return dir / "Archives" / "SaveData"; }
+    // The save file in the data folder, as the next start reads it.
+    ProtoBuf::SaveData SavedGame() {
+        ProtoBuf::SaveData saved;
+        std::ifstream file(SavePath(), std::ios::binary);
+        EXPECT_TRUE(saved.ParseFromIstream(&file)) << SavePath();
+        return saved;
+    }
 
     testsupport::TempDir dir;
 };

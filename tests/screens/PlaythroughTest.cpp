@@ -269,13 +269,6 @@ protected:
         return text.substr(text.size() > 6000 ? text.size() - 6000 : 0);
     }
 
-    // The save file in the data folder.
-    ProtoBuf::SaveData SavedGame() {
-        ProtoBuf::SaveData saved;
-        std::ifstream file(SavePath(), std::ios::binary);
-        EXPECT_TRUE(saved.ParseFromIstream(&file)) << SavePath();
-        return saved;
-    }
     static int32_t Status(const google::protobuf::RepeatedPtrField<ProtoBuf::GuideData>& list, int32_t id) {
         for (const ProtoBuf::GuideData& entry : list)
             if (entry.settingid() == id) return entry.status();
