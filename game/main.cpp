@@ -9,6 +9,7 @@
 #include "game/data/GameScenes.h"
 #include "game/GameScreens.h"
 #include "game/data/LaunchOptions.h"
+#include "game/home/GuideManager.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
     GameScenes::Register(engine->Scenes());
     ScreenList screens(eng::ComponentRegistry::Shared());
     GameScreens::Register(screens);
+    GuideManager::Install();
     engine->Scenes().LoadScene(GameScenes::kBoot);
     if (options->headless) {
         for (int i = 0; i < options->frames && !engine->QuitRequested(); ++i) engine->Step(1.f / 60);

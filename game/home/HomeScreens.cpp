@@ -9,6 +9,7 @@
 #include "game/home/EventHappenPanel.h"
 #include "game/home/GameModelPanel.h"
 #include "game/home/GameOverPanel.h"
+#include "game/home/GuideTipsPanel.h"
 #include "game/home/HaxMainSingle.h"
 #include "game/home/MainPanelItemUseAtrCtl.h"
 #include "game/home/MainPanelWorkingTipsSingle.h"
@@ -44,4 +45,5 @@ void HomeScreens::Register(ScreenList& screens) {
     screens.Panel<NewsPanel>().Single<LineSingle>().Single<StockColorSingle>();
     screens.Panel<BatchItemPanel>().Single<ArrowSingle>().Single<ArrowNodeSingle>();
     screens.Panel<RoleInfoPanel>().Single<NpcLikeSingle>();
+    screens.Panel<GuideTipsPanel>();
 }
