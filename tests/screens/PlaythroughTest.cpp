@@ -29,7 +29,10 @@
 #include "game/framework/PanelManager.h"
 #include "game/framework/TemplateBinder.h"
 #include "game/home/BagItemSingle.h"
+#include "game/framework/GuideService.h"
 #include "game/home/GameOverPanel.h"
+#include "game/home/GuideManager.h"
+#include "game/home/GuideTipsPanel.h"
 #include "game/home/MaskPanel.h"
 #include "game/home/ScorePanel.h"
 #include "game/model/RoleProxy.h"
@@ -78,8 +81,10 @@ protected:
         ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), dir.Path().string(), &error)) << error;
         ResetServices();
         GameRandom::SetSeed(7);
+        GuideManager::Install();  // as the program does
     }
     void TearDown() override {
+        GuideService::Install(nullptr);
         eng::Text::SetInlineSprites({});
         ResetServices();
         GameRandom::SetSeed(1);
@@ -179,6 +184,9 @@ protected:
         else if (name == "MarketPanel") Tap(&top, "btn_toHome");
         else if (name == "GameOverPanel") LeaveGameOver(top);
         else if (name == "ScorePanel") ActAtHome(static_cast<ScorePanel&>(top));
+        else if (name == "GuideTipsPanel") FollowTutorial(static_cast<GuideTipsPanel&>(top));
+        // Screens the tutorial shows the way to: looked at and left.
+        else if (name == "NewsPanel" || name == "RoleInfoPanel" || name == "NPCSelectPanel") Tap(&top, "btn_close");
         else if (name != "MaskPanel") return false;  // under the curtain the frames run
         return true;
     }
@@ -219,6 +227,23 @@ protected:
 
     // At home: a card used once in the run, one draw a day while the money lasts, the market when
     // it calls, else sleep.
+    // The tutorial's overlay: the box's button, else what the finger points at (a card of the bag
+    // is dragged onto the prisoner, as its tip says).
+    void FollowTutorial(GuideTipsPanel& tutorial) {
+        if (tutorial.introduceContent->ActiveSelf()) return Tap(&tutorial, "btn_next");
+        const eng::Node* object = tutorial.curFocusInfo && !tutorial.curFocusInfo->focusedButton.empty()
+                                      ? tutorial.curFocusInfo->focusedButton.front().Get()
+                                      : nullptr;
+        const auto* home = dynamic_cast<const ScorePanel*>(object ? PanelOf(object) : nullptr);
+        if (home && object->GetComponent<BagItemSingle>()) return screentest::Drag(engine, object, Shown(home, "role"));
+        Tap(object, &tutorial, "the tutorial's object");
+    }
+    static const PanelBase* PanelOf(const eng::Node* node) {
+        for (; node; node = node->Parent())
+            if (const auto* panel = node->GetComponent<PanelBase>()) return panel;
+        return nullptr;
+    }
+
     void ActAtHome(ScorePanel& home) {
         const int day = Number(&home, "txt_day");
         if (day >= 2 && !homePictureTaken) {
