@@ -37,6 +37,7 @@
 #include "game/model/DymanicProxy.h"
 #include "game/model/GrammarText.h"
 #include "game/model/ItemProxy.h"
+#include "game/model/MouseLadder.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
@@ -54,15 +55,11 @@ const eng::Color White{1, 1, 1, 1};
 // The bar looks of DymanicProxy::MainPanelUIList.
 constexpr size_t kBarHigh = 0, kBarMiddle = 1, kBarLow = 2;
 // A rung text of the draw-count ladder that has no goal left.
-constexpr const char* kLadderTop = "-1";
 
 float Hidden(RoleHiddenValue key) { return DataManager::DymanicProxy->ReturnRoleHiddenValueByType(key); }
 
 PanelManager& Manager() { return PanelManager::Instance(); }
 eng::Node* MainLayer() { return Manager().GetParentOfPanel(PanelType::MainPanel); }
-
-// The goal of a ladder rung text "goal:rewards" (the integer before the first ':').
-int32_t RungGoal(const std::string& rung) { return CommonUtil::ToInt32(std::string_view(rung).substr(0, rung.find(':'))); }
 
 // Draws so far over the rung's goal; empty for a goal of 0 or less, which no count reaches.
 float LadderFill(int32_t drawn, int32_t goal) {
@@ -338,7 +335,7 @@ void ScorePanel::ShowMouseLadder(const ProtoBuf::RoleData& current) {
         const std::string* rung = SettingConstant::DrawCardCountDic.Find(status);
         btn_toMousePanel->GetNode()->SetActive(rung != nullptr);
         if (!rung) return;
-        img_mouseFill->SetFillAmount(LadderFill(drawn, RungGoal(*rung)));
+        img_mouseFill->SetFillAmount(LadderFill(drawn, MouseLadder::Needed(*rung)));
         img_laoshugantan->SetActive(img_mouseFill->FillAmount() >= 1);
         return;
     }
@@ -358,7 +355,7 @@ void ScorePanel::ShowMouseLadder(const ProtoBuf::RoleData& current) {
         eng::Log::Error("抽卡奖励阶段 {} 没有配置", status);
         return;
     }
-    img_mouseFill->SetFillAmount(*rung == kLadderTop || waiting ? 1.f : LadderFill(drawn, RungGoal(*rung)));
+    img_mouseFill->SetFillAmount(*rung == MouseLadder::End || waiting ? 1.f : LadderFill(drawn, MouseLadder::Needed(*rung)));
 }
 
 void ScorePanel::StatusUIRefresh() {

@@ -21,6 +21,7 @@
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/story/AchievePanel.h"
 #include "game/story/FatePanel.h"
 #include "game/story/HappyPlayPanel.h"
 
@@ -191,7 +192,7 @@ void StartPanel::ContinueGame() {
 
 void StartPanel::OpenAchievement() {
     if (!PassesVersionGate()) return;
-    OpenOnMainLayer("AchievePanel", {DataManager::GetPlayerModel()});
+    OpenOnMainLayer("AchievePanel", AchievePanel::MakeArgs(DataManager::GetPlayerModel()));
     Closed();
 }
 

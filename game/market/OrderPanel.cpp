@@ -17,6 +17,7 @@
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/story/HappyPlayPanel.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ void OrderPanel::OnOpenIng() {
     AddBtnListener(btn_Complete, [this] { Complete(); });
     AddBtnListener(btn_ad, [this] { RequestRefresh(); });
     AddBtnListener(btn_unlockHappyPlay, [] {
-        Manager().OpenPanel("HappyPlayPanel", Manager().GetParentOfPanel(PanelType::MainPanel), true,
-                            {DataManager::GetPlayerModel()});
+        Manager().OpenPanel<HappyPlayPanel>(Manager().GetParentOfPanel(PanelType::MainPanel), true,
+                                            HappyPlayPanel::MakeArgs(DataManager::GetPlayerModel()));
     });
     AddBtnListener(btn_gameDesInfo, [] { Manager().OpenGameDesInfoPanel(GameDesInfoType::委托版); });
     EventCenter::Listen(this, kListeners, true);

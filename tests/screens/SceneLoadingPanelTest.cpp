@@ -30,7 +30,7 @@
 #include "support/OnlineSettings.h"
 #include "support/StepUntil.h"
 #include "support/TestPaths.h"
-#include "tests/data/DataFixture.h"
+#include "tests/screens/FirstStartFixture.h"
 
 namespace {
 
@@ -45,29 +45,14 @@ struct Progress {
     uint64_t frame;
 };
 
-// A first start of the program on the built assets and an empty writable folder, with the
-// settings file written beforehand when a test needs one.
-class SceneLoadingPanelTest : public DataFixture {
+// The boot screen's first start, counting its progress events.
+class SceneLoadingPanelTest : public FirstStartFixture {
 protected:
-    void SetUp() override {
-        DataFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), dir.Path().string(), &error)) << error;
-        Reset();
-    }
     void TearDown() override {
         EventCenter::RemoveAllListener(EventDef::SceneLoadingProcess);
-        Reset();
-        DataFixture::TearDown();
-    }
-    static void Reset() {
-        DataFixture::Reset();
-        testsupport::ResetOnlineSettings();
-        testsupport::ResetCloudAccount();
-        PanelManager::Instance().RecordOpenRequests(false);
+        FirstStartFixture::TearDown();
     }
 
-    void WriteSettings(const json& values) { std::ofstream(dir / "settings.json") << values.dump(); }
     json CloudSettings(const std::string& server) const {
         return {{"cloud", {{"serverURL", server}, {"onlineRecordId", kObjectId}, {"timeoutMs", 300}}}};
     }

@@ -29,33 +29,19 @@
 #include "support/OnlineSettings.h"
 #include "support/StepUntil.h"
 #include "support/TestPaths.h"
-#include "tests/data/DataFixture.h"
+#include "tests/screens/FirstStartFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class StoreLoginTest : public DataFixture {
+class StoreLoginTest : public FirstStartFixture {
 protected:
-    void SetUp() override {
-        DataFixture::SetUp();
-        std::string error;
-        ASSERT_TRUE(eng::Application::SetFolders(testsupport::BuiltAssets().string(), dir.Path().string(), &error)) << error;
-        Reset();
-    }
     void TearDown() override {
         engine.reset();
-        Reset();
-        DataFixture::TearDown();
+        FirstStartFixture::TearDown();
     }
-    static void Reset() {
-        DataFixture::Reset();
-        testsupport::ResetOnlineSettings();
-        testsupport::ResetCloudAccount();
-    }
-
-    void WriteSettings(const json& values) { std::ofstream(dir / "settings.json") << values.dump(); }
 
     // Starts the program anew on the data folder and runs it until the start menu is open and
     // the store has had a few frames to answer.
