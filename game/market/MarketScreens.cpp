@@ -7,6 +7,7 @@
 #include "game/market/ChooseCardSingle.h"
 #include "game/market/DrawCardSingle.h"
 #include "game/market/GambelLeavePanel.h"
+#include "game/market/GangsPanel.h"
 #include "game/market/MarketNpcCtl.h"
 #include "game/market/MarketPanel.h"
 #include "game/market/MarketTalkGroupCtl.h"
@@ -24,5 +25,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Panel<MarketPanel>().Panel<GambelLeavePanel>().Panel<NPCSelectPanel>();
     screens.Panel<BossPanel>();
     screens.Single<ShelvesSingle>().Single<CartSingle>().Panel<BusinessPanel>();
+    screens.Panel<GangsPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
