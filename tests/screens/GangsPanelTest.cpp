@@ -56,6 +56,19 @@ protected:
         Run(3.f);  // the greeting typed out
         return trade;
     }
+    // The boss's offer, the screen opened and every line priced at `price` coal.
+    GangsPanel* OpenPriced(const char* offer, float price) {
+        Boss().SetExtraCount(offer);
+        GangsPanel* trade = OpenTrade();
+        if (trade) PriceAll(trade, price);
+        return trade;
+    }
+    // Five sedatives at 2 coal: a cart of 10, just enough to haggle.
+    GangsPanel* OpenWithTenCoalCart() {
+        GangsPanel* trade = OpenPriced("104:3|110:5", 2.f);
+        if (trade) Take(trade, kSedative, 5);
+        return trade;
+    }
     EventHappenPanel* Popup() { return dynamic_cast<EventHappenPanel*>(manager.OpenedPanel(PoolType::EventHappenPanel)); }
     ConfirmPanel* Confirm() { return dynamic_cast<ConfirmPanel*>(manager.OpenedPanel(PoolType::ConfirmPanel)); }
     ADConfirmPanel* VideoConfirm() { return dynamic_cast<ADConfirmPanel*>(manager.OpenedPanel(PoolType::ADConfirmPanel)); }
@@ -168,10 +181,8 @@ TEST_F(GangsPanelTest, TheBarFillsToSevenTenthsBelowTenCoalAndHagglingOpensAtTen
 }
 
 TEST_F(GangsPanelTest, HagglingCompoundsDiscountsBeatsOnFailureAndTheDealKeepsWhatWasWon) {
-    Boss().SetExtraCount("104:30|110:5");
-    GangsPanel* trade = OpenTrade();
+    GangsPanel* trade = OpenPriced("104:30|110:5", 1.f);
     ASSERT_NE(trade, nullptr);
-    PriceAll(trade, 1.f);
     Take(trade, kBurger, 20);
     // Chance 0.8, then 0.3, then -0.2: success at 0.8, failure at 0.31, success at 0.3, failure at 0.
     Draws({0.8f, 0.31f, 0.3f, 0.f});
@@ -213,11 +224,9 @@ TEST_F(GangsPanelTest, HagglingCompoundsDiscountsBeatsOnFailureAndTheDealKeepsWh
 
 TEST_F(GangsPanelTest, ATodaysChanceAboveOneAlwaysWinsShowsAtMostAHundredAndAMoveCancelsTheDiscount) {
     SetRate(1.5f);
-    GangsPanel* trade = OpenTrade();
+    GangsPanel* trade = OpenWithTenCoalCart();
     ASSERT_NE(trade, nullptr);
     EXPECT_EQ(trade->txt_successRate->GetText(), "成功率：150%");
-    PriceAll(trade, 2.f);
-    Take(trade, kSedative, 5);
     Draws({1.f});
     trade->btn_bargain->Click();
     EXPECT_EQ(trade->txt_totalPrice->GetText(), "共计：8");
@@ -242,10 +251,8 @@ TEST_F(GangsPanelTest, LowFoodAsksBeforeAHaggleUnlessTheChanceIsAboveOne) {
         SCOPED_TRACE(testing::Message() << c.food << " " << c.rate);
         RoleRecord().mutable_food()->set_value(c.food);
         SetRate(c.rate);
-        GangsPanel* trade = OpenTrade();
+        GangsPanel* trade = OpenWithTenCoalCart();
         ASSERT_NE(trade, nullptr);
-        PriceAll(trade, 2.f);
-        Take(trade, kSedative, 5);
         Draws({0.f});
         trade->btn_bargain->Click();
         ConfirmPanel* confirm = Confirm();
@@ -356,10 +363,8 @@ TEST_F(GangsPanelTest, ANewOfferCostsFiveFateOrAVideoAndEmptiesTheCart) {
 }
 
 TEST_F(GangsPanelTest, LeavingWithoutADealChangesNothingAndDropsTheListeners) {
-    GangsPanel* trade = OpenTrade();
+    GangsPanel* trade = OpenWithTenCoalCart();
     ASSERT_NE(trade, nullptr);
-    PriceAll(trade, 2.f);
-    Take(trade, kSedative, 5);
     Draws({0.f});
     trade->btn_bargain->Click();
     trade->btn_close->Click();
@@ -400,10 +405,8 @@ TEST_F(GangsPanelTest, TheWholePathFromTheYardByTapsBuysAndEndsBackInTheYard) {
 }
 
 TEST_F(GangsPanelTest, TheScreenWithAHaggledCart) {
-    Boss().SetExtraCount("103:10|104:10|110:10");
-    GangsPanel* trade = OpenTrade();
+    GangsPanel* trade = OpenPriced("103:10|104:10|110:10", 3.f);
     ASSERT_NE(trade, nullptr);
-    PriceAll(trade, 3.f);
     Take(trade, kBurger, 2);
     Take(trade, kBread, 3);
     ShelfOf(trade, kSSR)->btn_click->Click();
