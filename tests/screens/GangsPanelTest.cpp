@@ -311,6 +311,21 @@ TEST_F(GangsPanelTest, TooLittleCoalIsRefusedAndTheSSRCardIsSoldOncePerDay) {
     EXPECT_TRUE(trade->cartDic.empty()) << "a line of 0 does not react";
 }
 
+TEST_F(GangsPanelTest, ALineAskedForWhileTheBossSpeaksIsDropped) {
+    RoleRecord().mutable_bag()->Clear();
+    GangsPanel* trade = manager.OpenPanel<GangsPanel>(manager.GetParentOfPanel(PanelType::MainPanel), true,
+                                                      GangsPanel::MakeArgs(NPCType::Gangs));
+    ASSERT_NE(trade, nullptr);
+    Run(0.1f);
+    Take(trade, kBurger, 1);
+    trade->btn_check->Click();
+    Run(3.f);
+    EXPECT_EQ(trade->txt_content->GetText(), Line(NpcShotType::TradeStart)) << "the refusal came during the greeting";
+    trade->btn_check->Click();
+    Run(3.f);
+    EXPECT_EQ(trade->txt_content->GetText(), "这个价格，你高攀不起！");
+}
+
 TEST_F(GangsPanelTest, ANewOfferCostsFiveFateOrAVideoAndEmptiesTheCart) {
     manager.RecordOpenRequests(true);
     DataManager::GetPlayerModel()->set_fatecount(4);
