@@ -13,6 +13,7 @@
 #include "game/market/MarketTalkGroupCtl.h"
 #include "game/market/NPCSelectPanel.h"
 #include "game/market/ShelvesSingle.h"
+#include "game/market/SwitchCardPanel.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/ThiefPanelSingle.h"
 
@@ -26,5 +27,6 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Panel<BossPanel>();
     screens.Single<ShelvesSingle>().Single<CartSingle>().Panel<BusinessPanel>();
     screens.Panel<GangsPanel>();
+    screens.Panel<SwitchCardPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }
