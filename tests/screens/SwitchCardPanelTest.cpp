@@ -2,9 +2,11 @@
 // trader arriving by the table's score and the deal swapping the cards in the bag, sending a
 // trader away (another comes, or an infection ends the visit), the prayer, and the picture of
 // the screen with a trader's offer.
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/data/setting/SwitchNPCSetting.h"
 #include "game/home/EventHappenPanel.h"
 #include "game/market/ChooseCardSingle.h"
 #include "game/market/SwitchCardPanel.h"
@@ -175,6 +177,53 @@ TEST_F(SwitchCardPanelTest, APrayerHidesItsButtonUntilAnotherIsChosenAndEndsWith
     BagCard(exchange, kBurger)->btn_card->Click();
     EXPECT_EQ(Views<ChooseCardSingle>(exchange->slotContent).size(), 1u);
     EXPECT_EQ(exchange->tempSlot.size(), 1u);
+}
+
+TEST_F(SwitchCardPanelTest, TheThugsDealsCountOnlyInTheHardModeAndAjieCostsSanity) {
+    struct Case {
+        const char* influence;
+        int32_t mode, thugsBefore;
+        std::string popup;
+        int32_t thugsAfter;
+    };
+    const Case cases[] = {
+        {"小弟", 1, 0, "黑帮老大的手下对你的好感增加了", 1},
+        {"小弟", 1, 3, "黑帮老大的手下对你的好感增加了", 4},
+        {"小弟", 1, 4, "黑帮老大的手下不会与你为敌了", 5},
+        {"小弟", 0, 0, "", 0},
+        {"阿杰", 0, 0, "你同意了阿杰的交友请求，心里说不出的滋味", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.influence << " " << c.mode << " " << c.thugsBefore);
+        RoleRecord().set_thisgamemodel(c.mode);
+        RoleRecord().mutable_roletempstatuslist()->Clear();  // an infection of the last deal would close the yard's exchange
+        SetInfectedRate(0.f);
+        WorldRecord().set_tradewithgangsthugstimes(c.thugsBefore);
+        const int32_t ajie = RoleRecord().totalswitchbigrewardtimes();
+        SwitchCardPanel* exchange = OpenFromYard();
+        ASSERT_NE(exchange, nullptr);
+        LayAndConfirm(exchange);
+        SwitchNPCSetting trader = *exchange->switchNPC;
+        trader.dealInfluence = c.influence;
+        trader.isSpecial = "1";
+        exchange->switchNPC = &trader;
+        exchange->btn_check->Click();
+        Run(4.f);
+        const std::vector<std::string> popups = ClosePopups();
+        EXPECT_EQ(WorldRecord().tradewithgangsthugstimes(), c.thugsAfter);
+        if (!c.popup.empty()) {
+            ASSERT_FALSE(popups.empty());
+            EXPECT_EQ(popups.front(), c.popup) << "the trader's popup comes before the deal's";
+        } else {
+            EXPECT_EQ(std::ranges::count(popups, "黑帮老大的手下对你的好感增加了"), 0);
+        }
+        EXPECT_EQ(RoleRecord().totalswitchbigrewardtimes(), ajie + (std::string(c.influence) == "阿杰"));
+        for (const auto& [id, count] : {std::pair{kBurger, 3}, {kSedative, 2}, {kBread, 1}})
+            if (BagCount(id) < count) Role().AddItem(id, count - BagCount(id));
+        MarketPanel* market = Market();
+        if (market) market->Closed();
+        Run(1.f);
+    }
 }
 
 TEST_F(SwitchCardPanelTest, TheScreenWithATradersOffer) {
