@@ -124,6 +124,8 @@ void SwitchCardPanel::ResetPlaces() {
     Place(prayContent, kPrayOut);
     Place(infectedContent, kInfectedAt);
     Place(npcCardContent, kHome);
+    eng::Tweens::Kill(txt_infectedRate->GetNode());
+    txt_infectedRate->Transform().SetLocalScale({1.f, 1.f});
 }
 
 void SwitchCardPanel::UpdateSlot(const TempItemList& list) {
