@@ -8,6 +8,7 @@
 #include "game/market/DrawCardSingle.h"
 #include "game/market/GambelLeavePanel.h"
 #include "game/market/GamblerPanel.h"
+#include "game/market/GangsPanel.h"
 #include "game/market/MarketNpcCtl.h"
 #include "game/market/MarketPanel.h"
 #include "game/market/MarketTalkGroupCtl.h"
@@ -16,6 +17,7 @@
 #include "game/market/OrderItemSingle.h"
 #include "game/market/OrderNpcSingle.h"
 #include "game/market/OrderPanel.h"
+#include "game/market/SwitchCardPanel.h"
 #include "game/market/SwitchItemSingle.h"
 #include "game/market/SpecialEvtPanel.h"
 #include "game/market/ThiefPanel.h"
@@ -34,5 +36,8 @@ void MarketScreens::Register(ScreenList& screens) {
     screens.Panel<ThiefPanel>();
     screens.Single<ShelvesSingle>().Single<CartSingle>().Panel<BusinessPanel>().Panel<GamblerPanel>();
     screens.Panel<OrderPanel>().Single<OrderNpcSingle>().Single<OrderItemSingle>();
+    screens.Single<ShelvesSingle>().Single<CartSingle>().Panel<BusinessPanel>();
+    screens.Panel<GangsPanel>();
+    screens.Panel<SwitchCardPanel>();
     screens.Part<MarketNpcCtl>().Part<MarketTalkGroupCtl>();
 }

@@ -51,7 +51,7 @@ void TradePanel::ChooseThisBag(const eng::Args& args) {
     const int32_t n = TakeLimit(eng::Arg<int32_t>(args, 1, "ShelveChange"));
     if (!line || n <= 0) return;
     ShelvePtr copy = DeepCopyUtil::ReturnNewClass(line);
-    if (const ShelvePtr* found = shelveDataDic.Find(line->id); found && (*found)->shelveCount != ShelveData::Unlimited) {
+    if (const ShelvePtr* found = FindShelf(line->id); found && (*found)->shelveCount != ShelveData::Unlimited) {
         ShelveData& shelf = **found;
         shelf.shelveCount -= n;
         OnTaken(shelf.id, n);
@@ -80,7 +80,7 @@ void TradePanel::ChooseCartItem(const eng::Args& args) {
         EventCenter::Call(EventDef::CartUpdate, eng::Args{cart});
         if (cart->shelveCount <= 0) cartDic.Erase(cart->id);
     }
-    if (const ShelvePtr* found = shelveDataDic.Find(line->id); found && (*found)->shelveCount != ShelveData::Unlimited) {
+    if (const ShelvePtr* found = FindShelf(line->id); found && (*found)->shelveCount != ShelveData::Unlimited) {
         (*found)->shelveCount += n;
         EventCenter::Call(EventDef::ShelveUpdate, eng::Args{*found});
     }
@@ -116,12 +116,18 @@ void TradePanel::Talk(const NpcProxy* speaker, NpcShotType type, eng::Node* bubb
         eng::Log::Warn("交易台词缺少内容：{}", content);
         return;
     }
-    dialogInfo = {CommonUtil::ToInt32(npc), 0, CommonUtil::ToInt32(fields[0]), std::string(fields[1])};
+    const int32_t expression = CommonUtil::ToInt32(fields[0]);
+    Talk(std::string(fields[1]), expression, static_cast<float>(-expression), bubble);
+}
+
+void TradePanel::Talk(std::string text, int32_t expression, float rest, eng::Node* bubble) {
+    dialogInfo = {CommonUtil::ToInt32(npc), 0, expression, std::move(text)};
+    restStatus_ = rest;
     if (talking_ != 0) StopRoutine(std::exchange(talking_, 0));
-    SetStatus(static_cast<float>(-dialogInfo.emojiIconIndex));
+    SetStatus(rest);
     if (bubble) bubble->SetActive(true);
     txt_content->SetText("");
-    SetStatus(static_cast<float>(dialogInfo.emojiIconIndex));
+    SetStatus(static_cast<float>(expression));
     talking_ = StartRoutine(TypeLine());
 }
 
@@ -134,7 +140,7 @@ eng::Routine TradePanel::TypeLine() {
         eng::LayoutRebuilder::ForceRebuildLayoutImmediate(npcRectTransform);
     }
     co_await eng::WaitSeconds{waitSecond};
-    SetStatus(static_cast<float>(-dialogInfo.emojiIconIndex));
+    SetStatus(restStatus_);
     co_await eng::WaitSeconds{waitSecond};
     talking_ = 0;
 }

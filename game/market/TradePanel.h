@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "engine/motion/Animator.h"
 #include "engine/ui/Text.h"
@@ -64,6 +65,9 @@ protected:
 
     // How many of the n cards asked for are taken; 0 takes none.
     virtual int32_t TakeLimit(int32_t n) const { return n; }
+    // The shelf line a move of item `id` takes from or gives back to; a screen with a line kept
+    // apart from the shelf answers with it.
+    virtual const ShelvePtr* FindShelf(int32_t id) const { return shelveDataDic.Find(id); }
     // The screen's copy of the bag after n cards went into the cart, or came back.
     virtual void OnTaken(int32_t id, int32_t n) = 0;
     virtual void OnGivenBack(int32_t id, int32_t n) = 0;
@@ -71,6 +75,10 @@ protected:
     // Types the character's line of that kind (none: nothing is said), holding the expression on
     // the animator while typing and its negation afterwards. `bubble`, when given, is shown.
     void Talk(const NpcProxy* speaker, NpcShotType type, eng::Node* bubble = nullptr);
+    // Types `text` with the expression `expression` while typing and `rest` before and after.
+    void Talk(std::string text, int32_t expression, float rest, eng::Node* bubble = nullptr);
+    // A line is being typed or its pause after it has not ended.
+    bool IsTalking() const { return talking_ != 0; }
 
     void BindFields(TemplateBinder& binder) override;
 
@@ -81,4 +89,5 @@ private:
     void SetStatus(float status);
 
     eng::RoutineHandle talking_ = 0;
+    float restStatus_ = 0.f;
 };

@@ -235,7 +235,11 @@ TEST_F(MarketPanelTest, TheLockTurnsEntriesAndTheWayHomeAwayAndAScreenThatCannot
     EXPECT_FALSE(SettingConstant::isSelected);
     market->btn_changeCard->Click();
     EXPECT_EQ(Requests("SwitchCardPanel"), 1u);
-    EXPECT_FALSE(SettingConstant::isSelected) << "the card exchange is not there to release the lock";
+    EXPECT_TRUE(SettingConstant::isSelected) << "the card exchange holds the lock while it is open";
+    manager.OpenedPanel(PoolType::SwitchCardPanel)->Closed();
+    EXPECT_FALSE(SettingConstant::isSelected);
+    MarketPanel::OpenLockedEntry("NoSuchPanel", {});
+    EXPECT_FALSE(SettingConstant::isSelected) << "a screen that cannot open releases the lock";
 
     market->btn_happyPlay->Click();
     EventCenter::Call(EventDef::MarketPanelSelected, eng::Args{true});
