@@ -1,10 +1,8 @@
 #include "game/framework/TipsPanel.h"
 
-#include <cmath>
 #include <string>
 #include <utility>
 
-#include "engine/core/Camera.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "game/framework/TipsPlacement.h"
 
@@ -23,12 +21,7 @@ void TipsPanel::DataInit(const eng::Args& args) {
     eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
     box.SetPosition(anchor);
 
-    TipsPlacement::ViewBorders view;
-    if (const eng::Camera* camera = eng::Camera::Main()) {
-        const eng::Vec3 eye = camera->Transform().Position();
-        const eng::Vec3 corner = camera->ViewportToWorldPoint({1, 1, std::abs(eye.z)});
-        view = {eye.x - (corner.x - eye.x), corner.x, corner.y, eye.y - (corner.y - eye.y)};
-    }
+    const TipsPlacement::ViewBorders view = TipsPlacement::CameraView();
     leftBorder = view.left;
     rightBorder = view.right;
     topBorder = view.top;

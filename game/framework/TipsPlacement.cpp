@@ -1,9 +1,22 @@
 #include "game/framework/TipsPlacement.h"
 
+#include <cmath>
+
+#include "engine/core/Camera.h"
 #include "engine/core/Log.h"
+#include "engine/core/RectTransform.h"
 
 namespace {
 enum Corner { BottomLeft = 0, TopLeft = 1, TopRight = 2, BottomRight = 3 };
+}
+
+// The top-right corner from the viewport; the left and bottom edges mirror it about the eye.
+TipsPlacement::ViewBorders TipsPlacement::CameraView() {
+    const eng::Camera* camera = eng::Camera::Main();
+    if (!camera) return {};
+    const eng::Vec3 eye = camera->Transform().Position();
+    const eng::Vec3 corner = camera->ViewportToWorldPoint({1, 1, std::abs(eye.z)});
+    return {eye.x - (corner.x - eye.x), corner.x, corner.y, eye.y - (corner.y - eye.y)};
 }
 
 eng::Vec3 TipsPlacement::Anchor(PivotPos pivot, const std::array<eng::Vec3, 4>& c, eng::Vec3 position) {

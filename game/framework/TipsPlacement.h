@@ -17,6 +17,9 @@ public:
         float left = 0, right = 0, top = 0, down = 0;
     };
 
+    // The main camera's view; all zero without a camera.
+    static ViewBorders CameraView();
+
     // The point the tooltip is anchored at for a target at `position` with these corners:
     // the tooltip's corner or edge meets the opposite corner or edge of the target. A pivot
     // outside the table gives the origin.

@@ -13,6 +13,7 @@
 #include "game/framework/GameUpdateMgr.h"
 #include "game/framework/LongPressBtn.h"
 #include "game/framework/TemplateBinder.h"
+#include "game/framework/TipsPlacement.h"
 #include "game/home/BagItemSingle.h"
 #include "game/home/GuideManager.h"
 #include "game/model/PlayerProxy.h"
@@ -234,21 +235,16 @@ void GuideTipsPanel::IntroducePage() {
 
 // The node is moved by as much as it stands out of the view, on each axis, whatever its pivot.
 void GuideTipsPanel::KeepInView(eng::Node* node) {
-    const eng::Camera* camera = eng::Camera::Main();
-    if (!camera) return;
-    const eng::Vec3 centre = camera->GetNode()->Transform().Position();
-    const eng::Vec3 topRight = camera->ViewportToWorldPoint({1, 1, 0});
-    const float unit = GetNode()->Transform().LossyScale().x;  // world units per reference pixel
-    const float right = topRight.x - rightBorder * unit, top = topRight.y - topBorder * unit;
-    const float left = 2 * centre.x - topRight.x + leftBorder * unit, bottom = 2 * centre.y - topRight.y + downBorder * unit;
-    const auto corners = node->Transform().WorldCorners();
-    float dx = 0, dy = 0;
-    if (corners[2].x > right) dx = right - corners[2].x;
-    if (corners[0].x + dx < left) dx = left - corners[0].x;
-    if (corners[2].y > top) dy = top - corners[2].y;
-    if (corners[0].y + dy < bottom) dy = bottom - corners[0].y;
-    const eng::Vec3 at = node->Transform().Position();
-    node->Transform().SetPosition({at.x + dx, at.y + dy, at.z});
+    const TipsPlacement::ViewBorders view = TipsPlacement::CameraView();
+    leftBorder = view.left;
+    rightBorder = view.right;
+    topBorder = view.top;
+    downBorder = view.down;
+    eng::RectTransform& box = node->Transform();
+    const float z = box.Position().z;
+    eng::Vec3 placed = TipsPlacement::KeepInside(box.Position(), box.WorldCorners(), view);
+    placed.z = z;
+    box.SetPosition(placed);
 }
 
 void GuideTipsPanel::FinishTheGuide() {
@@ -283,8 +279,4 @@ void GuideTipsPanel::BindFields(TemplateBinder& binder) {
     introduceContent = binder.RequiredNode("introduceContent");
     content = binder.RequiredNode("content");
     txt_info = binder.Required<eng::Text>("txt_info");
-    binder.Setting("leftBorder", leftBorder);
-    binder.Setting("rightBorder", rightBorder);
-    binder.Setting("topBorder", topBorder);
-    binder.Setting("downBorder", downBorder);
 }

@@ -40,8 +40,8 @@ public:
     eng::Node* introduceContent = nullptr;
     eng::Node* content = nullptr;
     eng::Text* txt_info = nullptr;
-    // How far inside the view the box keeps (reference pixels), a template setting each.
-    int32_t leftBorder = 0, rightBorder = 0, topBorder = 0, downBorder = 0;
+    // The view's edges (world units) the box was last kept inside.
+    float leftBorder = 0, rightBorder = 0, topBorder = 0, downBorder = 0;
 
     // [the step's row, its focus or nullopt]
     static eng::Args MakeArgs(const GuideSetting* setting, std::optional<GuideFocusInfo> focus);

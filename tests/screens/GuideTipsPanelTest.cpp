@@ -171,9 +171,8 @@ TEST_F(GuideTipsPanelTest, AnIntroductionBelowRightOfAnObjectAtTheRightEdgeMoves
     ASSERT_NE(overlay, nullptr);
     const auto box = overlay->content->Transform().WorldCorners();
     const auto object = home->btn_nextDay->GetNode()->Transform().WorldCorners();
-    const float viewRight = eng::Camera::Main()->ViewportToWorldPoint({1, 1, 0}).x -
-                            overlay->rightBorder * overlay->GetNode()->Transform().LossyScale().x;
-    EXPECT_NEAR(box[2].x, viewRight, 0.5f) << "moved left until it fits";
+    EXPECT_NEAR(box[2].x, overlay->rightBorder, 0.01f) << "moved left until it fits";
+    EXPECT_NEAR(overlay->rightBorder, eng::Camera::Main()->ViewportToWorldPoint({1, 1, 0}).x, 0.01f);
     EXPECT_NEAR(box[1].y, object[0].y, 0.5f) << "still below the object";
     overlay->Closed();
 }
