@@ -122,7 +122,7 @@ TEST_F(RunInvariantsTest, EveryModeAndBotPlaysToAnEndInTimeWithTheRunWholeAfterE
     RunSimulator simulator;
     for (int32_t mode = 0; mode < kModes; ++mode) {
         for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
-            CarefulBot careful;
+            CarefulBot careful(seed);
             RandomBot random(seed);
             for (SimBot* bot : std::vector<SimBot*>{&careful, &random}) {
                 SCOPED_TRACE("mode " + std::to_string(mode) + ", bot " + std::string(bot->Name()) + ", seed " + std::to_string(seed));

@@ -3,9 +3,12 @@
 #include "game/data/DataManager.h"
 #include "game/framework/CommonUtil.h"
 #include "game/framework/GameModelType.h"
+#include "game/framework/RoleHiddenValue.h"
 #include "game/market/TempDataManager.h"
 #include "game/model/CardDrawer.h"
 #include "game/model/NpcProxy.h"
+#include "game/model/TripCost.h"
+#include "game/model/WorldProxy.h"
 #include "game/model/YardTrade.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/ItemProxy.h"
@@ -65,6 +68,8 @@ constexpr int32_t kKept = 3;
 constexpr int32_t kThiefRoute = 2;
 constexpr float kThiefRouteMoney = 2000.f;
 constexpr int32_t kGamblerIdle = 0;
+// The thief's favour from which his route's money is kept.
+constexpr int32_t kThiefSaves = 70;
 
 GameModelType Mode() { return static_cast<GameModelType>(CommonUtil::ToInt32(DataManager::RoleProxy->GameModel())); }
 bool InNormalMode() { return Mode() == GameModelType::普通模式; }
@@ -112,14 +117,32 @@ std::vector<YardTrade::Line> StakeOf() {
     return stake;
 }
 
+int32_t LastSSRCount() {
+    const std::vector<int32_t> ssr = DataManager::RoleProxy->EntryCounts(kSSRItem);
+    return ssr.empty() ? 0 : ssr.back();
+}
+
+int32_t NeedSSR() {
+    return CommonUtil::ToInt32(DataManager::DymanicProxy->ReturnRoleHiddenValueByType(RoleHiddenValue::NeedSSRCount));
+}
+
 // The loan in SSR cards of debt that the bag's last SSR entry already covers (at most the
 // warden's largest loan); 0 while a loan is open.
 int32_t LoanWithin() {
     const NpcProxy* warden = YardActions::Present(NPCType::Boss);
     if (!warden || warden->CurrentStatus() == YardTrade::LoanOpen) return 0;
-    const std::vector<int32_t> ssr = DataManager::RoleProxy->EntryCounts(kSSRItem);
-    const int32_t held = ssr.empty() ? 0 : ssr.back();
-    return std::min(held, YardTrade::MaxLoan / YardTrade::LoanStep);
+    return std::min(LastSSRCount(), YardTrade::MaxLoan / YardTrade::LoanStep);
+}
+
+// The weather's charges of the trip leave every need they take from above its base line after
+// tonight's cost.
+bool TripIsSafe() {
+    if (!YardActions::TripAffordable()) return false;
+    for (const TripCost& cost : TripCost::OfToday()) {
+        const SimNeed& need = SimNeed::All()[cost.isSan ? 2 : 3];
+        if (need.Value() + need.TonightsChange() + cost.Amount() <= need.BaseLine()) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -186,19 +209,27 @@ const ItemProxy* CarefulBot::CheapestFor(const SimNeed& need) {
 bool CarefulBot::Draws(int32_t count) const {
     if (CardDrawer::WarnsOfSanity(count)) return false;
     if (DataManager::RoleProxy->Money() - static_cast<float>(CardDrawer::Cost(count)) < Reserve()) return false;
+    if (CurrentPlan() == Plan::Thief && LastSSRCount() + 1 >= NeedSSR()) return false;  // his route, not the release
     return HomeActions::Draw(count);
 }
 
+CarefulBot::Plan CarefulBot::CurrentPlan() const { return InNormalMode() ? plan_ : Plan::SSRCards; }
+
 float CarefulBot::Reserve() const {
-    return plan_ == Plan::Thief && DataManager::RoleProxy->EndStatus() == kThiefRoute ? kThiefRouteMoney : 0.f;
+    if (CurrentPlan() != Plan::Thief) return 0.f;
+    const NpcProxy* thief = DataManager::WorldProxy->GetNpc(NPCType::Thief);
+    const bool nearTheRoute = DataManager::RoleProxy->EndStatus() == kThiefRoute || (thief && thief->Like() >= kThiefSaves);
+    return nearTheRoute ? kThiefRouteMoney : 0.f;
 }
 
 bool CarefulBot::VisitYard() {
     const bool guard = YardActions::Present(NPCType::Business) && YardTrade::SaleTotal(SurplusCards()) >= kSmallestDeal;
-    const bool thief = plan_ == Plan::Thief && YardActions::Present(NPCType::Thief);
-    const bool warden = plan_ == Plan::Warden && InNormalMode() && YardActions::Present(NPCType::Boss) && LoanWithin() > 0;
+    const bool thief = CurrentPlan() == Plan::Thief && YardActions::Present(NPCType::Thief);
+    const bool warden = CurrentPlan() != Plan::SSRCards && YardActions::Present(NPCType::Boss) && LoanWithin() > 0;
     const bool gambler = InHardMode() && YardActions::Present(NPCType::Gambler) && !StakeOf().empty();
-    if (!(guard || thief || warden || gambler) || !YardActions::TripAffordable()) return false;
+    // A route's trade is worth the weather's full bite; a sale or a stake only a safe trip.
+    const bool forTheRoute = thief || warden;
+    if (!(guard || thief || warden || gambler) || !(forTheRoute ? YardActions::TripAffordable() : TripIsSafe())) return false;
     YardActions::GoOut();
     if (thief) YardActions::TakeThiefBox();
     if (warden) BorrowFromWarden();

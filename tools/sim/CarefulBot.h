@@ -17,7 +17,7 @@ struct SimNeed;
 // mode (his route), and follows the plan its seed gives the run: the SSR cards alone, the
 // thief's route (a box every time he offers one it can pay, and 2000 money kept once on the
 // route) or the warden's route (loans no larger than the SSR cards it holds, so that each is
-// repaid in full).
+// repaid in full; the thief's route takes them too, which keeps its SSR cards below the release).
 class CarefulBot : public SimBot {
 public:
     enum class Plan { SSRCards, Thief, Warden };
@@ -40,6 +40,8 @@ private:
     void SellToGuard();
     void StakeWithGambler();
     void BorrowFromWarden();
+    // The run's plan: only the normal mode has the thief's and the warden's routes.
+    Plan CurrentPlan() const;
     // The money the plan keeps out of draws made for no need.
     float Reserve() const;
 
