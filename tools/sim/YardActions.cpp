@@ -4,7 +4,9 @@
 #include "game/model/NpcPayload.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/RoleProxy.h"
+#include "game/framework/CommonUtil.h"
 #include "game/model/TripCost.h"
+#include "game/model/WayHome.h"
 #include "game/model/WorldProxy.h"
 #include "proto/SaveData.pb.h"
 #include "tools/sim/HomeActions.h"
@@ -12,10 +14,20 @@
 #include <cmath>
 
 namespace {
-// The way home's status, as the yard screen gives it.
-constexpr const char* kFatigue = "劳累几率增加";
-
 ProtoBuf::RoleData& Role() { return *DataManager::GetRoleModel()->mutable_role(); }
+
+// What the way home's popup applies as it shows: the cards stolen from the bag or pocketed (the
+// beating's blow is the roll's own).
+void TakeThePopup(const WayHome::Popup& popup) {
+    if (!popup.effect) return;
+    const size_t colon = popup.effect->find(':');
+    if (colon == std::string::npos) return;
+    const std::string key = popup.effect->substr(0, colon);
+    const int32_t count = CommonUtil::ToInt32(popup.effect->substr(colon + 1));
+    RoleProxy& role = *DataManager::RoleProxy;
+    if (key == "stolen") role.ApplyDrawn(key, false, role.BeStolen(count));
+    else if (key == "stole") role.ApplyDrawn(key, true, role.Stole(count));
+}
 }  // namespace
 
 bool YardActions::TripAffordable() {
@@ -37,7 +49,7 @@ void YardActions::GoOut() {
 
 void YardActions::ComeHome() {
     DataManager::WorldProxy->SetIsInMarket(false);
-    DataManager::RoleProxy->AddTempStatus(kFatigue);
+    for (const WayHome::Popup& popup : WayHome::Walk(&Role())) TakeThePopup(popup);
     DataManager::Instance().SaveData();
     HomeActions::EndFrame();
 }

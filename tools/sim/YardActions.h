@@ -19,7 +19,7 @@ public:
     static bool TripAffordable();
     // Goes out: the day's outing counted, the weather's charges paid, the role in the yard.
     static void GoOut();
-    // Home again, with the trip's tiredness.
+    // Home again: the way home's tiredness and rolls, with what their popups apply.
     static void ComeHome();
 
     // The character of that type when it is in the yard today; null otherwise.
