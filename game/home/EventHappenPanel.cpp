@@ -222,14 +222,7 @@ void EventHappenPanel::ApplyEffect(const std::string& key, const std::string& va
 void EventHappenPanel::ApplyDraw(std::string_view name, bool gained, const DrawMap& drawn) {
     if (name == "stole") stoleDic = drawn;
     if (name == "stolen" || name == "robbery") bestolenDic = drawn;
-    for (const auto& [id, count] : drawn) {
-        if (gained) Role().AddItem(id, count);
-        else Role().RemoveItem(id, count);
-    }
-    // Picking the SSR card (item 101) from a pocket earns the first thief achievement.
-    if (name == "stole" && drawn.Contains(101)) Player().GetAchievement(AchieveType::小试身手, true);
-    if (name == "stolen" && DataManager::DymanicProxy->RoleHiddenDic[RoleHiddenValue::KuZhongZuoLe] > 0)
-        Role().ChangeSan(10);
+    Role().ApplyDrawn(name, gained, drawn);
     ShowItems(gained ? Gained : Lost, Entries(drawn));
 }
 

@@ -33,6 +33,7 @@
 #include "game/home/RoleInfoPanel.h"
 #include "game/home/ScoreSliderCtl.h"
 #include "game/home/TempStatusSingle.h"
+#include "game/model/TripCost.h"
 #include "game/model/CardDrawer.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/GrammarText.h"
@@ -608,33 +609,6 @@ void RaiseCurtain(EventDef curtain, eng::CompRef<ScorePanel> home, void (ScorePa
 
 }  // namespace
 
-// A need the weather charges on every trip out (an entry "temperature:v" or "san:v" of the
-// weather's effect), with the entry's value as written.
-struct ScorePanel::TripCost {
-    bool isSan;
-    std::string value;
-
-    float Amount() const { return CommonUtil::ToFloat(value); }
-    // The event popup's effect string and text of the charge.
-    std::string EffectString() const { return (isSan ? "san:" : "temperture:") + CommonUtil::ToText(Amount()); }
-    const char* PopupText() const { return isSan ? "精神降低" : "温度降低"; }
-    float Need(const ProtoBuf::RoleData& role) const { return isSan ? role.san().value() : role.temperature().value(); }
-
-    // The charges of today's weather in their order; entries of other keys are none.
-    static std::vector<TripCost> OfToday() {
-        std::vector<TripCost> costs;
-        const WeatherSetting* weather = DataManager::WorldProxy ? DataManager::WorldProxy->Weather() : nullptr;
-        if (!weather || !weather->effect) return costs;
-        for (const std::string_view entry : GrammarText::Split(*weather->effect, '|')) {
-            const size_t colon = entry.find(':');
-            if (colon == std::string_view::npos) continue;
-            const std::string_view key = entry.substr(0, colon);
-            if (key == "temperature" || key == "san") costs.push_back({key == "san", std::string(entry.substr(colon + 1))});
-        }
-        return costs;
-    }
-};
-
 void ScorePanel::WireNightButtons() {
     AddBtnListener(gm_toMarket, [this] { GoToMarket(); });
     AddBtnListener(btn_nextDay, [this] { CheckIsCanNextDay(); });
@@ -662,8 +636,7 @@ void ScorePanel::OfferMarketVideo(const TripCost& cost) {
                                       : "当前温度过低，前往市场将扣除大于当前温度的数值，是否继续？";
     const auto pay = [self, cost] {
         if (self) self->ListenForMarketVideo(false);
-        if (cost.isSan) DataManager::RoleProxy->ChangeSan(cost.Amount());
-        else DataManager::RoleProxy->ChangeTemperature(static_cast<float>(CommonUtil::ToInt32(cost.value)));
+        cost.Pay();
     };
     const auto watch = [self] {
         if (self) SDKManager::Instance().WatchRewardAD(ADRewardType::ToMarket, std::nullopt, self.Get());

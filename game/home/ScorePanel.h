@@ -1,4 +1,5 @@
 #pragma once
+#include "game/model/TripCost.h"
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -203,7 +204,6 @@ private:
     eng::Sequence highLight_;
 
     // ---- The market trip and the night.
-    struct TripCost;
     void WireNightButtons();
     // Whether the market-trip video's reward is heard.
     void ListenForMarketVideo(bool on);

@@ -7,6 +7,7 @@
 #include "game/framework/PanelManager.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/model/YardTrade.h"
 #include "proto/SaveData.pb.h"
 
 eng::Args BossPanel::MakeArgs(NPCType type) { return {type}; }
@@ -72,12 +73,9 @@ void BossPanel::Check() {
         Closed();
         return;
     }
-    bossProxy->SetCurrentStatus(LoanOpen);
-    bossProxy->SetExtraCount(std::to_string(finalValue / Step));
+    const int32_t lent = YardTrade::Loan(*bossProxy, finalValue);
     PanelManager::Instance().OpenEventHappenPanel("你向典狱长达成了交易，下周日得还上相应的代价...",
-                                                  "getMoney:" + std::to_string(finalValue), std::nullopt);
-    ProtoBuf::RoleData* role = DataManager::GetRoleModel()->mutable_role();
-    role->set_totalbosstimes(role->totalbosstimes() + 1);
+                                                  "getMoney:" + std::to_string(lent), std::nullopt);
     Closed();
 }
 

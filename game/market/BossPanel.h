@@ -1,4 +1,5 @@
 #pragma once
+#include "game/model/YardTrade.h"
 #include <array>
 #include <cstdint>
 
@@ -18,9 +19,9 @@ class NpcProxy;
 class BossPanel : public PanelBase {
     ENG_COMPONENT(BossPanel)
 public:
-    static constexpr int32_t Step = 100;
-    static constexpr int32_t MaxLoan = 1000;
-    static constexpr int32_t LoanOpen = 1;
+    static constexpr int32_t Step = YardTrade::LoanStep;
+    static constexpr int32_t MaxLoan = YardTrade::MaxLoan;
+    static constexpr int32_t LoanOpen = YardTrade::LoanOpen;
     // btn_0 clears, btn_k picks k x Step.
     static constexpr size_t KeyCount = MaxLoan / Step + 1;
 

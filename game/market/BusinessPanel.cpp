@@ -13,6 +13,7 @@
 #include "game/model/NpcProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/model/YardTrade.h"
 
 eng::Args BusinessPanel::MakeArgs(NPCType type) { return {type}; }
 
@@ -87,8 +88,9 @@ void BusinessPanel::Deal() {
         Closed();
         return;
     }
-    for (const auto& [id, line] : cartDic) DataManager::RoleProxy->RemoveItem(id, line->shelveCount);
-    if (businessProxy) businessProxy->ChangeLike(CommonUtil::ToInt32(totalPrice) / MoneyPerFavour);
+    std::vector<YardTrade::Line> cart;
+    for (const auto& [id, line] : cartDic) cart.push_back({id, line->shelveCount});
+    YardTrade::SellToGuard(businessProxy, cart, totalPrice);
     AudioManager::Instance().PlayOnshootAudio(AudioClipName::GetMoney, 1);
     PanelManager::Instance().OpenEventHappenPanel("你成功与狱卒完成了交易", "getMoney:" + CommonUtil::ToText(totalPrice),
                                                   std::nullopt);

@@ -1,4 +1,5 @@
 #pragma once
+#include "game/model/YardTrade.h"
 #include <cstdint>
 
 #include "engine/ui/Button.h"
@@ -15,7 +16,7 @@
 class BusinessPanel : public TradePanel {
     ENG_COMPONENT(BusinessPanel)
 public:
-    static constexpr int32_t MoneyPerFavour = 100;
+    static constexpr int32_t MoneyPerFavour = YardTrade::MoneyPerGuardFavour;
 
     eng::Text* txt_totalPrice = nullptr;
     eng::Text* txt_totalCount = nullptr;

@@ -11,6 +11,7 @@
 #include "game/model/NpcProxy.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/WorldProxy.h"
+#include "game/model/YardTrade.h"
 #include "proto/SaveData.pb.h"
 
 eng::Args GamblerPanel::MakeArgs(NPCType type) { return {type}; }
@@ -67,18 +68,9 @@ void GamblerPanel::Check() {
         Closed();
         return;
     }
-    gambelProxy->SetCurrentStatus(StakeHeld);
-    std::string stake;
-    int32_t lent = 0;
-    for (const auto& [id, line] : cartDic) {
-        stake += std::to_string(id) + ":" + std::to_string(line->shelveCount) + "|";
-        lent += line->shelveCount;
-        DataManager::RoleProxy->RemoveItem(id, line->shelveCount);
-    }
-    gambelProxy->SetExtraCount(stake);
-    gambelProxy->ChangeLike(lent);
-    ProtoBuf::RoleData* role = DataManager::GetRoleModel()->mutable_role();
-    role->set_totalgambeltimes(role->totalgambeltimes() + 1);
+    std::vector<YardTrade::Line> stake;
+    for (const auto& [id, line] : cartDic) stake.push_back({id, line->shelveCount});
+    YardTrade::Stake(*gambelProxy, stake);
     Closed();
 }
 

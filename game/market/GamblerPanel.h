@@ -1,4 +1,5 @@
 #pragma once
+#include "game/model/YardTrade.h"
 #include <cstdint>
 #include <string>
 
@@ -15,8 +16,8 @@
 class GamblerPanel : public TradePanel {
     ENG_COMPONENT(GamblerPanel)
 public:
-    static constexpr int32_t MaxBorrow = 10;
-    static constexpr int32_t StakeHeld = 1;
+    static constexpr int32_t MaxBorrow = YardTrade::MaxStake;
+    static constexpr int32_t StakeHeld = YardTrade::GamblerStakeHeld;
 
     eng::Text* txt_count = nullptr;
     eng::Text* txt_tips = nullptr;

@@ -25,6 +25,7 @@
 #include "game/model/NpcProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
+#include "game/model/WayHome.h"
 #include "game/model/WorldProxy.h"
 #include "game/story/HappyPlayPanel.h"
 #include "game/story/LinkPanel.h"
@@ -34,13 +35,11 @@ namespace {
 
 constexpr const char* kInfected = "感染";
 constexpr const char* kCoughing = "你不停在咳嗽，没有人愿意和你交换。";
-constexpr const char* kFatigue = "劳累几率增加";
 constexpr const char* kSunday = "周日";
 constexpr int32_t kNewsFromDay = 5;
 
 PanelManager& Manager() { return PanelManager::Instance(); }
 eng::Node* MainLayer() { return Manager().GetParentOfPanel(PanelType::MainPanel); }
-float Hidden(RoleHiddenValue key) { return DataManager::DymanicProxy->ReturnRoleHiddenValueByType(key); }
 void Achieve(AchieveType type) { DataManager::PlayerProxy->GetAchievement(type, true); }
 void Popup(std::string content, std::optional<std::string> effect) {
     Manager().OpenEventHappenPanel(std::move(content), std::move(effect), std::nullopt);
@@ -214,63 +213,9 @@ void MarketPanel::ToHome() {
     Lock(true);
     DataManager::WorldProxy->SetIsInMarket(false);
     Manager().OpenPanel<ScorePanel>(MainLayer(), true, ScorePanel::MakeArgs(role));
-    DataManager::RoleProxy->AddTempStatus(kFatigue);
-    if (!DataManager::PlayerProxy->IsGuide()) {
-        IsBeStolen();
-        IsStolen();
-        IsBeBeat();
-    }
+    for (WayHome::Popup& popup : WayHome::Walk(role)) Popup(std::move(popup.content), std::move(popup.effect));
     Lock(false);
     Closed();
-}
-
-int32_t MarketPanel::StolenCardCount(float r) {
-    float sum = 0;
-    int32_t last = 0;
-    for (const auto& [count, weight] : SettingConstant::BeStolenProbaDic) {
-        sum += weight;
-        last = count;
-        if (r <= sum) return count;
-    }
-    // The weights add up to 1; rounding must not leave a draw of 1 without a count.
-    return last;
-}
-
-void MarketPanel::IsBeStolen() {
-    if (!role || DataManager::PlayerProxy->IsGuide() || !role->perdaybestolentimes()) return;
-    if (GameRandom::Value() > Hidden(RoleHiddenValue::BeStolenProba)) {
-        role->set_perdaybestolentimes(false);
-        return;
-    }
-    if (DataManager::RoleProxy->CheckBagCardCount() < TheftThreshold) return;
-    const int32_t stolen = StolenCardCount(GameRandom::Value());
-    Popup("被偷了", "stolen:" + CommonUtil::ToText(stolen));
-    if (stolen == 5) Achieve(AchieveType::到底是谁);
-    role->set_perdaybestolentimes(false);
-}
-
-void MarketPanel::IsStolen() {
-    if (!role || role->curjob().jobid() != PickpocketJob || DataManager::PlayerProxy->IsGuide() ||
-        !role->perdaystolentimes())
-        return;
-    if (GameRandom::Value() <= Hidden(RoleHiddenValue::StolenProba)) {
-        const int32_t most = CommonUtil::ToInt32(Hidden(RoleHiddenValue::StolenCount));
-        const int32_t taken = most == 0 ? 1 : GameRandom::Range(1, most + 1);
-        role->set_totalstolencount(role->totalstolencount() + taken);
-        Popup("咦？我的口袋里怎么多了点东西？", "stole:" + CommonUtil::ToText(taken));
-        if (taken == 5) Achieve(AchieveType::神偷);
-        if (role->totalstolencount() >= HabitualThief) Achieve(AchieveType::惯犯);
-    } else {
-        Popup("啧，偷卡被发现了。", std::nullopt);
-    }
-    role->set_perdaystolentimes(false);
-}
-
-void MarketPanel::IsBeBeat() {
-    if (DataManager::PlayerProxy->IsGuide()) return;
-    if (GameRandom::Value() > Hidden(RoleHiddenValue::BeatenByRobbers)) return;
-    Popup("小子，交易市场的时候不跟我换卡，今天见你一次打你一次！", "hp:-20");
-    DataManager::RoleProxy->ChangeHP(BeatingLoss);
 }
 
 // ---- Listeners

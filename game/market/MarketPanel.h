@@ -26,14 +26,8 @@ class MarketPanel : public PanelBase {
     ENG_COMPONENT(MarketPanel)
 public:
     static constexpr int32_t MarketDialogue = 10004;
-    // Fewer cards than this in the bag and a theft finds nothing worth taking.
-    static constexpr int32_t TheftThreshold = 10;
-    static constexpr int32_t PickpocketJob = 1003;
-    static constexpr float BeatingLoss = -20.f;
     static constexpr float TalkInterval = 10.f;
     static constexpr float FrostFadeTime = 2.f;
-    // Pickpocketed cards in a run from which the habit is an achievement.
-    static constexpr int32_t HabitualThief = 50;
 
     // ---- Widgets. The yard's figures and talk groups stand in "npcList" and "TalkGroupList".
     eng::Image *img_scene1 = nullptr, *img_scene2 = nullptr, *img_eave = nullptr, *img_postBox = nullptr,
@@ -82,16 +76,6 @@ public:
 
     // ---- The way home, run by the curtain; nothing while the lock is set.
     void ToHome();
-    // The day's theft from the bag: once a day, except that a bag under TheftThreshold cards
-    // leaves the day's roll for a later trip.
-    void IsBeStolen();
-    // The role's pickpocketing: job 1003 only, once a day.
-    void IsStolen();
-    // The beating, rolled on every trip home.
-    void IsBeBeat();
-    // How many cards a theft takes for a draw r in [0, 1]: the first count of
-    // SettingConstant::BeStolenProbaDic whose running weight reaches r.
-    static int32_t StolenCardCount(float r);
 
     // ---- Listeners.
     void OnMarketPanelSelected(const eng::Args& args);

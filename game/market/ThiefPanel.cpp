@@ -20,6 +20,7 @@
 #include "game/model/GrammarText.h"
 #include "game/model/ItemProxy.h"
 #include "game/model/NpcPayload.h"
+#include "game/model/YardTrade.h"
 #include "game/model/NpcProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
@@ -174,10 +175,7 @@ void ThiefPanel::SaveThiefInfo() {
 
 // ---- Choosing and the deal.
 
-bool ThiefPanel::CanPay() const {
-    const std::vector<int32_t> held = Role().EntryCounts(priceId);
-    return std::any_of(held.begin(), held.end(), [this](int32_t count) { return count >= price; });
-}
+bool ThiefPanel::CanPay() const { return YardTrade::CanPayThief(priceId, price); }
 
 void ThiefPanel::Check(bool isFrist) {
     if (!CanPay()) {
@@ -227,26 +225,8 @@ eng::Routine ThiefPanel::Animation() {
 }
 
 void ThiefPanel::Deal() {
-    if (thiefProxy) {
-        thiefProxy->SetCurrentStatus(TradedToday);
-        thiefProxy->SetExtraCount("");
-        thiefProxy->ChangeLike(DealLike);
-    }
-    PayPrice();
-    for (const int32_t id : finalList) Role().AddItem(id, 1);
+    YardTrade::TakeThiefBox(thiefProxy, finalList, priceId, price);
     Closed();
-}
-
-// The price is taken whole: the bag's removal takes from the item's last entry only, so a price
-// that the bag holds over several entries is taken entry by entry, the last first.
-void ThiefPanel::PayPrice() {
-    std::vector<int32_t> held = Role().EntryCounts(priceId);
-    int32_t due = price;
-    for (auto count = held.rbegin(); count != held.rend() && due > 0; ++count) {
-        const int32_t take = std::min(due, *count);
-        if (take > 0) Role().RemoveItem(priceId, take);
-        due -= take;
-    }
 }
 
 // ---- Refilling.

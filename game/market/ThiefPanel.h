@@ -1,4 +1,5 @@
 #pragma once
+#include "game/model/YardTrade.h"
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,8 +34,8 @@ public:
     // The result rows: three cards first, then four a row.
     static constexpr size_t ResultFirstRowLength = 3;
     static constexpr size_t ResultRowLength = 4;
-    static constexpr int32_t TradedToday = 1;
-    static constexpr int32_t DealLike = 10;
+    static constexpr int32_t TradedToday = YardTrade::ThiefTradedToday;
+    static constexpr int32_t DealLike = YardTrade::ThiefDealLike;
     static constexpr float RevealSeconds = 1.5f;
     static constexpr float DealSeconds = 0.2f;
     static constexpr float DealScale = 2.f;
@@ -126,7 +127,6 @@ private:
                  std::vector<ThiefPanelSingle*>& views);
     void ShowPrice();
     bool CanPay() const;
-    void PayPrice();
     void ChooseInteractable(bool interactable);
     eng::Routine Reveal(bool isFrist);
     eng::Routine Animation();

@@ -55,6 +55,8 @@ constexpr int32_t kForEver = -1;
 
 constexpr int32_t kBeatingsBeforeAchievement = 10;
 constexpr float kConfinementNeed = 10.f;
+// The sanity a theft gives while 裤中作乐 is held.
+constexpr float kPocketPleasureSan = 10.f;
 constexpr int32_t kSSRItem = 101;    // never the extra card of a ten-draw
 constexpr int32_t kNoGiftItem = 115;  // never the underling's gift
 constexpr int32_t kGiftTypes = 6;     // the gift is of one item type from 1 to this
@@ -408,6 +410,15 @@ RoleProxy::DrawResult RoleProxy::Gift(int32_t count) {
     DrawResult result = DrawWithReplacement(tickets, count);
     eng::Log::Info("小弟礼物{}", result.size());
     return result;
+}
+
+void RoleProxy::ApplyDrawn(std::string_view key, bool gained, const DrawResult& drawn) {
+    for (const auto& [id, count] : drawn) {
+        if (gained) AddItem(id, count);
+        else RemoveItem(id, count);
+    }
+    if (key == "stole" && drawn.Contains(kSSRItem)) DataManager::PlayerProxy->GetAchievement(AchieveType::小试身手, true);
+    if (key == "stolen" && DataManager::DymanicProxy->RoleHiddenDic[RoleHiddenValue::KuZhongZuoLe] > 0) ChangeSan(kPocketPleasureSan);
 }
 
 RoleProxy::DrawResult RoleProxy::DrawWithReplacement(const std::vector<int32_t>& tickets, int32_t count) {

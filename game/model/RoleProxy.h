@@ -121,6 +121,10 @@ public:
     DrawResult ExtraCard(int32_t count);
     // The underling's gift: `count` items, with replacement, of one random item type (1 to 6).
     DrawResult Gift(int32_t count);
+    // What an event's drawn cards do, by the event's key ("stole", "stolen", ...): they enter the
+    // bag (gained) or leave it; an SSR card picked from a pocket earns the first thief
+    // achievement, and a theft while 裤中作乐 is held gives sanity +10.
+    void ApplyDrawn(std::string_view key, bool gained, const DrawResult& drawn);
 
     // ---- The end of a run and the route taken.
     // The route (RoleData.endStatus): 0 none, 1 gang boss, 2 thief, 3 warden, 4 warden (hard),

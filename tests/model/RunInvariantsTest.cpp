@@ -4,6 +4,7 @@
 #include "game/data/SaveFile.h"
 #include "game/model/CardDrawer.h"
 #include "game/model/DymanicProxy.h"
+#include "game/model/NpcProxy.h"
 #include "game/model/NewDayInfo.h"
 #include "game/model/RoleProxy.h"
 #include "game/model/SpecialEventManager.h"
@@ -22,6 +23,7 @@
 #include <google/protobuf/util/message_differencer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -122,7 +124,7 @@ TEST_F(RunInvariantsTest, EveryModeAndBotPlaysToAnEndInTimeWithTheRunWholeAfterE
     RunSimulator simulator;
     for (int32_t mode = 0; mode < kModes; ++mode) {
         for (uint32_t seed = 1; seed <= kSeeds; ++seed) {
-            CarefulBot careful;
+            CarefulBot careful(seed);
             RandomBot random(seed);
             for (SimBot* bot : std::vector<SimBot*>{&careful, &random}) {
                 SCOPED_TRACE("mode " + std::to_string(mode) + ", bot " + std::string(bot->Name()) + ", seed " + std::to_string(seed));
@@ -140,6 +142,35 @@ TEST_F(RunInvariantsTest, EveryModeAndBotPlaysToAnEndInTimeWithTheRunWholeAfterE
                 EXPECT_EQ(LatchFault(), std::nullopt);
             }
         }
+    }
+}
+
+// The careful bot trades in the yard by its run's plan: every normal run sells to the guard, the
+// route plans take the warden's loans (never one they cannot repay, so his favour only rises) and
+// the thief's plan buys his boxes.
+TEST_F(RunInvariantsTest, TheCarefulBotTradesWithTheCharactersOfItsPlan) {
+    SimSession session(testsupport::BuiltAssets().string(), folder->Path().string(), SimSession::Saves::Memory);
+    ASSERT_TRUE(session.Ok()) << session.Error();
+    RunSimulator simulator;
+    constexpr int32_t kNormal = 0;
+    for (uint32_t seed = 1; seed <= 8; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        CarefulBot bot(seed);
+        const CarefulBot::Plan plan = CarefulBot::PlanOf(seed);
+        int32_t guard = 0, thief = 0, warden = 0;
+        bool wardenFell = false;
+        simulator.Play(bot, kNormal, seed, [&](const RunRecord&) {
+            const WorldProxy& world = *DataManager::WorldProxy;
+            guard = std::max(guard, world.GetNpc(NPCType::Business)->Like());
+            thief = std::max(thief, world.GetNpc(NPCType::Thief)->Like());
+            const int32_t now = world.GetNpc(NPCType::Boss)->Like();
+            wardenFell = wardenFell || now < warden;
+            warden = std::max(warden, now);
+        });
+        EXPECT_GT(guard, 0);
+        EXPECT_EQ(thief > 0, plan == CarefulBot::Plan::Thief);
+        EXPECT_EQ(warden > 0, plan != CarefulBot::Plan::SSRCards);
+        EXPECT_FALSE(wardenFell);
     }
 }
 

@@ -46,7 +46,7 @@ private:
 
 std::unique_ptr<SimBot> MakeBot(SimOptions::Bot bot, uint32_t seed) {
     if (bot == SimOptions::Bot::Random) return std::make_unique<RandomBot>(seed);
-    return std::make_unique<CarefulBot>();
+    return std::make_unique<CarefulBot>(seed);
 }
 
 }  // namespace
