@@ -23,7 +23,6 @@ protected:
     }
     void TearDown() override {
         SettingConstant::isSelected = false;
-        GameRandom::SetSeed(12);
         HomeScreenFixture::TearDown();
     }
 
