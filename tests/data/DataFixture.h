@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/platform/Application.h"
 #include "game/data/DataManager.h"
+#include "game/data/GameRandom.h"
 #include "game/model/DymanicProxy.h"
 #include "game/model/PlayerProxy.h"
 #include "game/model/RoleProxy.h"
@@ -23,7 +24,12 @@ protected:
     }
     void TearDown() override { Reset(); }
 
-    static void Reset() { DataManager::Reset(); }
+    // The hub's first state, and the random service seeded afresh (a scripted source a test left
+    // behind would otherwise feed the next one).
+    static void Reset() {
+        DataManager::Reset();
+        GameRandom::SetSeed(1);
+    }
 
     DataManager& Data() { return DataManager::Instance(); }
 

@@ -41,7 +41,6 @@ protected:
         screentest::InstallInlineSprites();
     }
     void TearDown() override {
-        GameRandom::SetSeed(12);  // drops a scripted source a test left for the next fixture
         manager.RecordOpenRequests(false);
         eng::Text::SetInlineSprites({});
         DataFixture::TearDown();
