@@ -133,8 +133,19 @@ std::array<int, 3> ColourAt(const eng::Renderer::Pixels& pixels, const Widget* w
 }
 
 // Screens built in code and handed to the pool, so the manager opens them without bundles.
+// Code-built screens see no bundles, whatever folders an earlier test set: the asset and data
+// folders are an empty folder of their own.
+struct EmptyFolders {
+    testsupport::TempDir dir;
+    EmptyFolders() {
+        std::string error;
+        if (!eng::Application::SetFolders(dir.Path().string(), dir.Path().string(), &error)) ADD_FAILURE() << error;
+    }
+};
+
 class ScreenFixture : public ::testing::Test {
 protected:
+    EmptyFolders folders;
     testsupport::HeadlessEngine engine;
     PanelManager& manager = PanelManager::Instance();
     ObjectPoolManager& pool = ObjectPoolManager::Instance();
