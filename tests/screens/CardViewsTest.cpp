@@ -111,6 +111,7 @@ TEST_F(CardViewsTest, TheCatalogueCardShowsTheSSRCardsDescriptionAndEveryShareWi
 TEST_F(CardViewsTest, ExchangeCardsMoveOneCardAtATimeThroughTheScratchLists) {
     TempDataManager& scratch = TempDataManager::Instance();
     scratch.switchPanelTempBagList = {Stack(102, 2), Stack(103, 0)};
+    scratch.ClearSlotList();  // an exchange screen of an earlier test may have left cards on it
     int slotCalls = 0;
     struct Listener {
         int* calls;
