@@ -162,13 +162,18 @@ std::optional<float> GuideTipsPanel::FingerRotation(int direction) {
     }
 }
 
+// A forced step dims the screen around its objects; any other leaves it clear (its colour kept).
+void GuideTipsPanel::DimForStep() {
+    eng::Color mask = bg_forceMask->GetColor();
+    mask.a = IsForced() ? kForcedMaskAlpha : 0.f;
+    bg_forceMask->SetColor(mask);
+}
+
 void GuideTipsPanel::FingerPage() {
     guideContent->SetActive(true);
     introduceContent->SetActive(false);
     trans_finger->SetActive(true);
-    eng::Color mask = bg_forceMask->GetColor();
-    mask.a = IsForced() ? kForcedMaskAlpha : 0.f;
-    bg_forceMask->SetColor(mask);
+    DimForStep();
 
     const int direction = Direction();
     const std::optional<float> rotation = FingerRotation(direction);
@@ -219,9 +224,7 @@ GuideTipsPanel::BoxPlacement GuideTipsPanel::BoxPlacementOf(int direction) {
 void GuideTipsPanel::IntroducePage() {
     introduceContent->SetActive(true);
     guideContent->SetActive(false);
-    eng::Color mask = bg_forceMask->GetColor();
-    mask.a = IsForced() ? kForcedMaskAlpha : 0.f;
-    bg_forceMask->SetColor(mask);
+    DimForStep();
     txt_info->SetText(WithLineBreaks(curSetting ? curSetting->guideTips.value_or("") : ""));
     if (const eng::Node* first = FirstFocused()) {
         const BoxPlacement placement = BoxPlacementOf(Direction());

@@ -82,6 +82,7 @@ private:
     void PutBackLifts();
     void HookUses();
     void UnhookUses();
+    void DimForStep();
     void FingerPage();
     void IntroducePage();
     // Moves a box (the introduction, the tip) back inside the camera's view.

@@ -436,12 +436,11 @@ RoleProxy::DrawResult RoleProxy::DrawWithReplacement(const std::vector<int32_t>&
 namespace {
 
 // Routes (RoleData.endStatus).
-constexpr int32_t kNoRoute = 0, kGangsRoute = 1, kThiefRoute = 2, kBossRoute = 3, kHardBossRoute = 4, kRiotRoute = 5,
-                  kGamblerRoute = 6;
+constexpr int32_t kNoRoute = 0, kGangsRoute = 1, kThiefRoute = RoleProxy::ThiefRoute, kBossRoute = 3,
+                  kHardBossRoute = 4, kRiotRoute = 5, kGamblerRoute = 6;
 
 constexpr int32_t kCoalItem = 114;
 constexpr int32_t kGangsRouteCoal = 100;     // coal cards in one entry that the gang boss's route needs
-constexpr float kThiefRouteMoney = 2000.f;   // money that the thief's route needs
 constexpr int32_t kFullLike = 100;
 constexpr int32_t kHardBossThugTrades = 5;   // trades with the gang's thugs that the hard warden route needs
 constexpr float kRiotDays = 10.f;            // days before the end at which the riot starts or fails
@@ -511,7 +510,7 @@ std::optional<GameOverType> RoleProxy::NormalModeEnding(float day, float maxDay,
             return enough ? GameOverType::Gangs : GameOverType::GangsFaild;
         }
         case kThiefRoute:
-            if (Money() < kThiefRouteMoney) return GameOverType::ThiefFaild;
+            if (Money() < ThiefRouteMoney) return GameOverType::ThiefFaild;
             if (Like(NPCType::Business) < kFullLike) return GameOverType::YueyuShibai;
             eng::Log::Error("和狱卒关系不错");
             return GameOverType::Thief;

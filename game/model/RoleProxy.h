@@ -25,6 +25,10 @@ struct RoleNeed;
 // The accessors are plain record reads and writes and are never refused.
 class RoleProxy {
 public:
+    // The thief's route (RoleData.endStatus) and the money it needs at the end of the run.
+    static constexpr int32_t ThiefRoute = 2;
+    static constexpr float ThiefRouteMoney = 2000.f;
+
     // Cards drawn by id, in the order each id was first drawn.
     using DrawResult = OrderedMap<int32_t, int32_t>;
 

@@ -27,16 +27,14 @@ protected:
         GuideService::Install(nullptr);
         MarketYardFixture::TearDown();
     }
-    static void NotStarted(GuideId id) {
+    // The step's state set as it stands, whatever it was (the fixture finishes every step).
+    static void SetStatus(GuideId id, int status) {
         for (ProtoBuf::GuideData& step : *DataManager::GetPlayerModel()->mutable_guidedatalist())
-            if (step.settingid() == static_cast<int32_t>(id)) step.set_status(0);
+            if (step.settingid() == static_cast<int32_t>(id)) step.set_status(status);
     }
+    static void Ongoing(GuideId id) { SetStatus(id, GuideManager::kOngoing); }
+    static void NotStarted(GuideId id) { SetStatus(id, 0); }
     static int Status(GuideId id) { return DataManager::PlayerProxy->GetGuideStatus(static_cast<int32_t>(id)); }
-    // The step back to ongoing, whatever it was (the fixture finishes every step).
-    static void Ongoing(GuideId id) {
-        for (ProtoBuf::GuideData& step : *DataManager::GetPlayerModel()->mutable_guidedatalist())
-            if (step.settingid() == static_cast<int32_t>(id)) step.set_status(GuideManager::kOngoing);
-    }
     GuideTipsPanel* Overlay() { return dynamic_cast<GuideTipsPanel*>(manager.OpenedPanel(PoolType::GuideTipsPanel)); }
     // Opens the home screen and lets the tutorial look at it.
     ScorePanel* OpenHome() {

@@ -65,8 +65,6 @@ int32_t BatchFor(const SimNeed& need, const ItemProxy& card) {
 constexpr float kSmallestDeal = 200.f;
 // Cards of each kind kept at home for the needs; the rest is sold.
 constexpr int32_t kKept = 3;
-constexpr int32_t kThiefRoute = 2;
-constexpr float kThiefRouteMoney = 2000.f;
 constexpr int32_t kGamblerIdle = 0;
 // The thief's favour from which his route's money is kept.
 constexpr int32_t kThiefSaves = 70;
@@ -218,8 +216,8 @@ CarefulBot::Plan CarefulBot::CurrentPlan() const { return InNormalMode() ? plan_
 float CarefulBot::Reserve() const {
     if (CurrentPlan() != Plan::Thief) return 0.f;
     const NpcProxy* thief = DataManager::WorldProxy->GetNpc(NPCType::Thief);
-    const bool nearTheRoute = DataManager::RoleProxy->EndStatus() == kThiefRoute || (thief && thief->Like() >= kThiefSaves);
-    return nearTheRoute ? kThiefRouteMoney : 0.f;
+    const bool nearTheRoute = DataManager::RoleProxy->EndStatus() == RoleProxy::ThiefRoute || (thief && thief->Like() >= kThiefSaves);
+    return nearTheRoute ? RoleProxy::ThiefRouteMoney : 0.f;
 }
 
 bool CarefulBot::VisitYard() {
